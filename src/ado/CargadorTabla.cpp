@@ -10,6 +10,7 @@
 
 #include <sqlite3.h>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -24,6 +25,8 @@ constexpr qint64 CC_FILAS_DE_TABLA_GRANDE = 65536;
 // 999 parameters that every SQLite build accepts.
 constexpr int CC_FILAS_POR_INSERCION = 32;
 constexpr int CC_PARAMETROS = 999;
+// Rows a reader of the table's values gets at a time.
+constexpr size_t CC_FILAS_POR_LECTURA = 256;
 
 void Ejecuta(sqlite3* db, const char* pSQL) {
   if (sqlite3_exec(db, pSQL, nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -93,18 +96,30 @@ QString TipoSqlite(int nTipoJet) {
 
 namespace {
 
-// Rows of the files in order into the table named after the first file's spelling,
-// shaped as the first file defines it. nEmpresa is 0 for a file read alone.
+// Rows of the files in order, as one table named after the first file's spelling and shaped
+// as the first file defines it. nEmpresa is 0 for a file read alone.
 struct TFuente {
   TArchivoMdb* pArchivo;
   qint64 nEmpresa;
 };
 
-TTablaCargada CargaFuentes(const std::vector<TFuente>& Fuentes, const TConsolidacionJet* pConsolidacion, sqlite3* db,
-                           const QString& sTabla, const TColumnasCargadas& Pedidas,
-                           const TConexionADO::TProgresoCarga& Progreso) {
+std::vector<TFuente> FuentesDe(const std::vector<TArchivoMdb*>& Archivos, const TConsolidacionJet* pConsolidacion) {
+  if (!pConsolidacion) return {{Archivos.front(), 0}};
+  std::vector<TFuente> Fuentes{{Archivos.front(), pConsolidacion->nEmpresa}};
+  for (qsizetype i = 0; i < pConsolidacion->Sucursales.size(); ++i)
+    Fuentes.push_back({Archivos[size_t(i) + 1], pConsolidacion->Sucursales[i].nEmpresa});
+  return Fuentes;
+}
+
+// The files' readers of the table; refused when a file lacks it or its name is SQLite's.
+struct TLecturaTabla {
   std::vector<std::unique_ptr<TLectorTabla>> Lectores;
-  qint64 nTotal = 0;
+  qint64 nTotal = 0;  // rows declared
+  QString sNombre;    // the first file's spelling
+};
+
+TLecturaTabla AbreLectores(const std::vector<TFuente>& Fuentes, const QString& sTabla) {
+  TLecturaTabla Lectura;
   for (const TFuente& Fuente : Fuentes) {
     TArchivoMdb& Archivo = *Fuente.pArchivo;
     const TEntradaTabla* pEntrada = Archivo.Entrada(sTabla);
@@ -116,10 +131,20 @@ TTablaCargada CargaFuentes(const std::vector<TFuente>& Fuentes, const TConsolida
                       QStringLiteral("La tabla \"%1\" de la base de datos \"%2\" no se puede leer: los nombres que "
                                      "empiezan por \"sqlite_\" están reservados.")
                           .arg(pEntrada->sNombre, Archivo.Ruta()));
-    Lectores.push_back(std::make_unique<TLectorTabla>(Archivo, *pEntrada));
-    nTotal += Lectores.back()->FilasDeclaradas();
+    Lectura.Lectores.push_back(std::make_unique<TLectorTabla>(Archivo, *pEntrada));
+    Lectura.nTotal += Lectura.Lectores.back()->FilasDeclaradas();
   }
-  if (nTotal >= CC_FILAS_DE_TABLA_GRANDE) {
+  Lectura.sNombre = Lectura.Lectores.front()->Nombre();
+  return Lectura;
+}
+
+// Hands the rows of Nombres (mapped by the consolidation's rules) to Recibe in runs of at
+// most nPorVez, in the files' order; decoding runs on a second thread meanwhile. Returns the
+// rows read.
+qint64 RecorreFilas(TLecturaTabla& Lectura, const std::vector<TFuente>& Fuentes, const TConsolidacionJet* pConsolidacion,
+                    const QStringList& Nombres, size_t nPorVez, const TConexionADO::TProgresoCarga& Progreso,
+                    const std::function<void(const TCelda* pFilas, size_t nFilas)>& Recibe) {
+  if (Lectura.nTotal >= CC_FILAS_DE_TABLA_GRANDE) {
     static std::once_flag Adelantada;
     std::call_once(Adelantada, [&] {
       qint64 nBytes = 0;
@@ -127,19 +152,49 @@ TTablaCargada CargaFuentes(const std::vector<TFuente>& Fuentes, const TConsolida
       AdelantaMemoria(nBytes);
     });
   }
-  const QString sNombre = Lectores.front()->Nombre();
   auto Avisa = [&](qint64 nFilas, qint64 nDe) {
-    if (Progreso) Progreso(sNombre, nFilas, nDe);
+    if (Progreso) Progreso(Lectura.sNombre, nFilas, nDe);
   };
+  Avisa(0, Lectura.nTotal);
+  TCanalFilas Canal(size_t(Nombres.size()), [&](TCanalFilas& Salida) {
+    std::vector<TCelda> Auxiliares(size_t(Nombres.size()));
+    for (size_t f = 0; f < Lectura.Lectores.size(); ++f) {
+      TLectorTabla& Lector = *Lectura.Lectores[f];
+      const std::vector<int> Posiciones = PosicionesColumnas(Lector, Nombres, Fuentes[f].pArchivo->Ruta());
+      std::optional<TMapeoConsolidado> Mapeo;
+      if (pConsolidacion)
+        Mapeo.emplace(pConsolidacion->Reglas, Lectura.sNombre, Nombres, int(f), int(Fuentes.size()),
+                      Fuentes[f].nEmpresa, pConsolidacion->nEmpresa);
+      while (Lector.Siguiente()) {
+        const std::vector<TCelda>& Celdas = Lector.Celdas();
+        TCelda* pFila = Salida.NuevaFila();
+        for (size_t i = 0; i < Posiciones.size(); ++i) {
+          const TCelda& Celda = Celdas[size_t(Posiciones[i])];
+          pFila[i] = Mapeo ? Mapeo->Mapea(i, Celda, Auxiliares[i]) : Celda;
+        }
+      }
+    }
+  });
+  qint64 nFilas = 0;
+  const TCelda* pFilas = nullptr;
+  while (const size_t nRecibidas = Canal.Siguientes(pFilas, nPorVez)) {
+    Recibe(pFilas, nRecibidas);
+    const qint64 nAntes = nFilas;
+    nFilas += qint64(nRecibidas);
+    if (nFilas / CC_FILAS_POR_AVISO != nAntes / CC_FILAS_POR_AVISO) Avisa(nFilas, std::max(Lectura.nTotal, nFilas));
+  }
+  Avisa(nFilas, nFilas);
+  return nFilas;
+}
 
+// The table's columns as db declares them: the ones asked for (the first one when none of
+// them is the table's, so its rows are there to count); all of them without Pedidas.
+TTablaCargada CreaTabla(sqlite3* db, const TLecturaTabla& Lectura, const TColumnasCargadas& Pedidas,
+                        QStringList& Nombres) {
   TTablaCargada Cargada;
-  QStringList Nombres;
   QStringList Definiciones;
-  QStringList Parametros;
-  const QList<TColumnaJet>& Columnas = Lectores.front()->Columnas();
+  const QList<TColumnaJet>& Columnas = Lectura.Lectores.front()->Columnas();
   for (const TColumnaJet& Columna : Columnas) Cargada.todas.insert(Columna.sNombre.toUpper());
-  // A statement that names none of the table's columns (COUNT(*)) still gets its rows: the
-  // first column comes with them.
   const bool bNinguna = Pedidas && !Pedidas->intersects(Cargada.todas);
   for (const TColumnaJet& Columna : Columnas) {
     const QString sClave = Columna.sNombre.toUpper();
@@ -147,38 +202,26 @@ TTablaCargada CargaFuentes(const std::vector<TFuente>& Fuentes, const TConsolida
     Cargada.cargadas.insert(sClave);
     Nombres << Columna.sNombre;
     Definiciones << NombreSqlite(Columna.sNombre) + u' ' + TipoSqlite(Columna.nTipo);
-    Parametros << QStringLiteral("?");
   }
+  Ejecuta(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(NombreSqlite(Lectura.sNombre), Definiciones.join(u','))
+                  .toUtf8().constData());
+  Cargada.sNombre = Lectura.sNombre;
+  return Cargada;
+}
+
+TTablaCargada CargaFuentes(const std::vector<TFuente>& Fuentes, const TConsolidacionJet* pConsolidacion, sqlite3* db,
+                           const QString& sTabla, const TColumnasCargadas& Pedidas,
+                           const TConexionADO::TProgresoCarga& Progreso) {
+  TLecturaTabla Lectura = AbreLectores(Fuentes, sTabla);
   Ejecuta(db, "BEGIN");
   try {
-    Ejecuta(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(NombreSqlite(sNombre), Definiciones.join(u','))
-                    .toUtf8().constData());
-    const QString sFila = u'(' + Parametros.join(u',') + u')';
+    QStringList Nombres;
+    TTablaCargada Cargada = CreaTabla(db, Lectura, Pedidas, Nombres);
+    const QString sFila = u'(' + QStringList(Nombres.size(), QStringLiteral("?")).join(u',') + u')';
     const int nPorInsercion = std::clamp(CC_PARAMETROS / std::max(int(Nombres.size()), 1), 1, CC_FILAS_POR_INSERCION);
-    PSentencia Insercion = Prepara(db, QStringLiteral("INSERT INTO %1 VALUES %2").arg(NombreSqlite(sNombre), sFila));
-    PSentencia InsercionVarias = Prepara(
-        db, QStringLiteral("INSERT INTO %1 VALUES %2").arg(NombreSqlite(sNombre), QStringList(nPorInsercion, sFila).join(u',')));
-    Avisa(0, nTotal);
-    // Rows are decoded (and mapped) on a second thread while this one inserts.
-    TCanalFilas Canal(size_t(Nombres.size()), [&](TCanalFilas& Salida) {
-      std::vector<TCelda> Auxiliares(size_t(Nombres.size()));
-      for (size_t f = 0; f < Lectores.size(); ++f) {
-        TLectorTabla& Lector = *Lectores[f];
-        const std::vector<int> Posiciones = PosicionesColumnas(Lector, Nombres, Fuentes[f].pArchivo->Ruta());
-        std::optional<TMapeoConsolidado> Mapeo;
-        if (pConsolidacion)
-          Mapeo.emplace(pConsolidacion->Reglas, sNombre, Nombres, int(f), int(Fuentes.size()), Fuentes[f].nEmpresa,
-                        pConsolidacion->nEmpresa);
-        while (Lector.Siguiente()) {
-          const std::vector<TCelda>& Celdas = Lector.Celdas();
-          TCelda* pFila = Salida.NuevaFila();
-          for (size_t i = 0; i < Posiciones.size(); ++i) {
-            const TCelda& Celda = Celdas[size_t(Posiciones[i])];
-            pFila[i] = Mapeo ? Mapeo->Mapea(i, Celda, Auxiliares[i]) : Celda;
-          }
-        }
-      }
-    });
+    const QString sInserta = QStringLiteral("INSERT INTO %1 VALUES ").arg(NombreSqlite(Lectura.sNombre));
+    PSentencia Insercion = Prepara(db, sInserta + sFila);
+    PSentencia InsercionVarias = Prepara(db, sInserta + QStringList(nPorInsercion, sFila).join(u','));
     // Rows keep their order: a run fills the statement's rows in turn.
     const size_t nColumnas = size_t(Nombres.size());
     auto Inserta = [&](sqlite3_stmt* pSentencia, const TCelda* pFilas, size_t nCeldas) {
@@ -186,44 +229,48 @@ TTablaCargada CargaFuentes(const std::vector<TFuente>& Fuentes, const TConsolida
       if (sqlite3_step(pSentencia) != SQLITE_DONE) throw EErrorADO(CC_ERROR_CONSULTA, QString::fromUtf8(sqlite3_errmsg(db)));
       sqlite3_reset(pSentencia);
     };
-    qint64 nFilas = 0;
-    const TCelda* pFilas = nullptr;
-    while (const size_t nRecibidas = Canal.Siguientes(pFilas, size_t(nPorInsercion))) {
-      if (nRecibidas == size_t(nPorInsercion)) {
-        Inserta(InsercionVarias.get(), pFilas, nRecibidas * nColumnas);
-      } else {
-        for (size_t f = 0; f < nRecibidas; ++f) Inserta(Insercion.get(), pFilas + f * nColumnas, nColumnas);
-      }
-      const qint64 nAntes = nFilas;
-      nFilas += qint64(nRecibidas);
-      if (nFilas / CC_FILAS_POR_AVISO != nAntes / CC_FILAS_POR_AVISO) Avisa(nFilas, std::max(nTotal, nFilas));
-    }
+    RecorreFilas(Lectura, Fuentes, pConsolidacion, Nombres, size_t(nPorInsercion), Progreso,
+                 [&](const TCelda* pFilas, size_t nRecibidas) {
+                   if (nRecibidas == size_t(nPorInsercion)) {
+                     Inserta(InsercionVarias.get(), pFilas, nRecibidas * nColumnas);
+                   } else {
+                     for (size_t f = 0; f < nRecibidas; ++f) Inserta(Insercion.get(), pFilas + f * nColumnas, nColumnas);
+                   }
+                 });
     Insercion.reset();
     InsercionVarias.reset();
     Ejecuta(db, "COMMIT");
-    Avisa(nFilas, nFilas);
+    return Cargada;
   } catch (...) {
     sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
-  Cargada.sNombre = sNombre;
-  return Cargada;
 }
 
 }  // namespace
 
-TTablaCargada CargaTabla(TArchivoMdb& Archivo, sqlite3* db, const QString& sTabla, const TColumnasCargadas& columnas,
+TTablaCargada CargaTabla(const std::vector<TArchivoMdb*>& Archivos, const TConsolidacionJet* pConsolidacion, sqlite3* db,
+                         const QString& sTabla, const TColumnasCargadas& columnas,
                          const TConexionADO::TProgresoCarga& Progreso) {
-  return CargaFuentes({{&Archivo, 0}}, nullptr, db, sTabla, columnas, Progreso);
+  return CargaFuentes(FuentesDe(Archivos, pConsolidacion), pConsolidacion, db, sTabla, columnas, Progreso);
 }
 
-TTablaCargada CargaTablaConsolidada(const std::vector<TArchivoMdb*>& Archivos, const TConsolidacionJet& Consolidacion,
-                                    sqlite3* db, const QString& sTabla, const TColumnasCargadas& columnas,
-                                    const TConexionADO::TProgresoCarga& Progreso) {
-  std::vector<TFuente> Fuentes{{Archivos.front(), Consolidacion.nEmpresa}};
-  for (qsizetype i = 0; i < Consolidacion.Sucursales.size(); ++i)
-    Fuentes.push_back({Archivos[size_t(i) + 1], Consolidacion.Sucursales[i].nEmpresa});
-  return CargaFuentes(Fuentes, &Consolidacion, db, sTabla, columnas, Progreso);
+TTablaCargada CreaTablaSinFilas(const std::vector<TArchivoMdb*>& Archivos, const TConsolidacionJet* pConsolidacion,
+                                sqlite3* db, const QString& sTabla) {
+  const TLecturaTabla Lectura = AbreLectores(FuentesDe(Archivos, pConsolidacion), sTabla);
+  QStringList Nombres;
+  TTablaCargada Cargada = CreaTabla(db, Lectura, TColumnasCargadas(), Nombres);
+  Cargada.cargadas.clear();
+  Cargada.bSinFilas = true;
+  return Cargada;
+}
+
+qint64 LeeTabla(const std::vector<TArchivoMdb*>& Archivos, const TConsolidacionJet* pConsolidacion, const QString& sTabla,
+                const QStringList& Nombres, const TConexionADO::TProgresoCarga& Progreso,
+                const std::function<void(const TCelda* pFilas, size_t nFilas)>& Recibe) {
+  const std::vector<TFuente> Fuentes = FuentesDe(Archivos, pConsolidacion);
+  TLecturaTabla Lectura = AbreLectores(Fuentes, sTabla);
+  return RecorreFilas(Lectura, Fuentes, pConsolidacion, Nombres, CC_FILAS_POR_LECTURA, Progreso, Recibe);
 }
 
 }  // namespace ado

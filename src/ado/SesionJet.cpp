@@ -73,41 +73,62 @@ void TSesionJet::Abre() {
   sqlite3_exec(db, "PRAGMA page_size = 65536", nullptr, nullptr, nullptr);
   jet::RegistraReglas(db);
   Estado->Ejecutor = std::make_unique<jet::TEjecutorJet>(
-      db, [this](const QString& sTabla, const TColumnasCargadas& columnas) { AseguraTabla(sTabla, columnas); });
+      db,
+      [this](const QString& sTabla, const TColumnasCargadas& columnas, bool bSinFilas) {
+        return AseguraTabla(sTabla, columnas, bSinFilas);
+      },
+      [this](const QString& sTabla, const QStringList& columnas, const jet::TRecibeFilas& Recibe) {
+        return LeeFilas(sTabla, columnas, Recibe);
+      });
   Estado->Ejecutor->SetCacheActiva(F_bCacheActiva);
   F_Estado = std::move(Estado);
 }
 
 // A table is copied with the columns the statement may read; when a later one reads another
 // of its columns it is copied again whole, once (the rows are the file's, so what was kept
-// from it stays right).
-void TSesionJet::AseguraTabla(const QString& sTabla, const TColumnasCargadas& columnas) {
+// from it stays right). One asked for bSinFilas is declared without rows, when not copied
+// yet; its rows are copied when a statement asks for them. Whether the table has no rows.
+bool TSesionJet::AseguraTabla(const QString& sTabla, const TColumnasCargadas& columnas, bool bSinFilas) {
   const QString sClave = sTabla.toCaseFolded();
   TColumnasCargadas pedidas = columnas;
   if (const auto it = F_Estado->Cargadas.find(sClave); it != F_Estado->Cargadas.end()) {
     const TTablaCargada& cargada = it->second;
+    if (cargada.bSinFilas && bSinFilas) return true;
     const auto Falta = [&](const QString& sColumna) {
       return cargada.todas.contains(sColumna) && !cargada.cargadas.contains(sColumna);
     };
-    if (cargada.cargadas == cargada.todas || (columnas && std::none_of(columnas->begin(), columnas->end(), Falta)))
-      return;
+    if (!cargada.bSinFilas &&
+        (cargada.cargadas == cargada.todas || (columnas && std::none_of(columnas->begin(), columnas->end(), Falta))))
+      return false;
     const QByteArray sBorra = ("DROP TABLE " + NombreSqlite(cargada.sNombre)).toUtf8();
     if (sqlite3_exec(F_Estado->db.get(), sBorra.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
       throw EErrorADO(CC_ERROR_CONSULTA, QStringLiteral("No se puede volver a leer la tabla \"%1\" con más columnas "
                                                         "mientras otra consulta la lee.")
                                              .arg(cargada.sNombre));
+    if (!cargada.bSinFilas) pedidas.reset();
     F_Estado->Cargadas.erase(it);
-    pedidas.reset();
   }
-  TTablaCargada cargada;
-  if (F_Consolidacion.Sucursales.isEmpty() || !F_Consolidacion.Reglas.Tablas.contains(sTabla, Qt::CaseInsensitive)) {
-    cargada = CargaTabla(*F_Estado->Archivos.front(), F_Estado->db.get(), sTabla, pedidas, F_Progreso);
-  } else {
-    std::vector<TArchivoMdb*> Archivos;
-    for (const auto& Archivo : F_Estado->Archivos) Archivos.push_back(Archivo.get());
-    cargada = CargaTablaConsolidada(Archivos, F_Consolidacion, F_Estado->db.get(), sTabla, pedidas, F_Progreso);
-  }
+  const std::vector<TArchivoMdb*> Archivos = ArchivosDe(sTabla);
+  const TConsolidacionJet* pConsolidacion = Archivos.size() > 1 ? &F_Consolidacion : nullptr;
+  TTablaCargada cargada = bSinFilas ? CreaTablaSinFilas(Archivos, pConsolidacion, F_Estado->db.get(), sTabla)
+                                    : CargaTabla(Archivos, pConsolidacion, F_Estado->db.get(), sTabla, pedidas, F_Progreso);
   F_Estado->Cargadas.emplace(sClave, std::move(cargada));
+  return bSinFilas;
+}
+
+// The files a table is read from: every file for a table the branches share, else the head office's.
+std::vector<TArchivoMdb*> TSesionJet::ArchivosDe(const QString& sTabla) const {
+  if (F_Consolidacion.Sucursales.isEmpty() || !F_Consolidacion.Reglas.Tablas.contains(sTabla, Qt::CaseInsensitive))
+    return {F_Estado->Archivos.front().get()};
+  std::vector<TArchivoMdb*> Archivos;
+  for (const auto& Archivo : F_Estado->Archivos) Archivos.push_back(Archivo.get());
+  return Archivos;
+}
+
+qint64 TSesionJet::LeeFilas(const QString& sTabla, const QStringList& columnas,
+                            const std::function<void(const TCelda* pFilas, size_t nFilas)>& Recibe) {
+  const std::vector<TArchivoMdb*> Archivos = ArchivosDe(sTabla);
+  return LeeTabla(Archivos, Archivos.size() > 1 ? &F_Consolidacion : nullptr, sTabla, columnas, F_Progreso, Recibe);
 }
 
 void TSesionJet::SetCacheActiva(bool bActiva) {

@@ -5,10 +5,16 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace ado {
+
+class TArchivoMdb;
+struct TCelda;
 
 // One open Access file and the in-memory SQLite copy of the tables used so
 // far. Before each statement the file's identity, size and modification time
@@ -29,7 +35,10 @@ class TSesionJet {
   struct TEstado;
   void Abre();
   bool Vigente() const;  // loaded, and no file changed since
-  void AseguraTabla(const QString& sTabla, const std::optional<QSet<QString>>& columnas);
+  bool AseguraTabla(const QString& sTabla, const std::optional<QSet<QString>>& columnas, bool bSinFilas);
+  std::vector<TArchivoMdb*> ArchivosDe(const QString& sTabla) const;
+  qint64 LeeFilas(const QString& sTabla, const QStringList& columnas,
+                  const std::function<void(const TCelda* pFilas, size_t nFilas)>& Recibe);
 
   QString F_sRuta;
   QString F_sPassword;

@@ -14,7 +14,14 @@
 class TBaseJet {
  public:
   explicit TBaseJet(const QLocale& locale = QLocale::system())
-      : F_db(Abre(locale)), ejecutor(F_db.get(), [this](const QString& s, const auto&) { tablasPedidas << s; }) {}
+      : F_db(Abre(locale)),
+        ejecutor(
+            F_db.get(),
+            [this](const QString& s, const auto&, bool) {
+              tablasPedidas << s;
+              return false;  // the tables are made here with their rows
+            },
+            {}) {}
 
   void Ejecuta(const QString& sSql) {
     char* sError = nullptr;

@@ -20,15 +20,6 @@ using TSalida = TAgrupacionHash::TSalida;
 
 const QLatin1String CC_AGRUPADA("jet_agrupada");
 
-// A grouping that keeps more than half of its first rows as groups is left to SQLite: its
-// inserts would cost as much as the sort that hashing saves. One over a large table whose
-// first rows are nearly all groups of their own (the union of all operations) is left
-// sooner: a back office of 100 thousand operations would hash two thirds of them first.
-bool ReducePoco(qint64 nFilas, qint64 nGrupos, bool bTablaGrande) {
-  return (bTablaGrande && nFilas == CC_FILAS_PRIMERA_PRUEBA && 64 * nGrupos >= 63 * nFilas) ||
-         (nFilas == CC_FILAS_DE_PRUEBA && 2 * nGrupos > nFilas);
-}
-
 bool EsFuncion(const TExpresion& e, const char* sNombre) {
   return e.clase == TClase::Funcion && e.sTexto.compare(QLatin1String(sNombre), Qt::CaseInsensitive) == 0 &&
          e.hijos.size() == 1;
@@ -130,16 +121,14 @@ void AgregaBytes(std::string& clave, const T& valor) {
 
 }  // namespace
 
-void AgregaClave(std::string& clave, sqlite3_value* valor, bool bJet) {
-  const int nTipo = sqlite3_value_type(valor);
+void AgregaClaveValor(std::string& clave, int nTipo, qint64 n, double d, std::string_view s, bool bJet) {
   switch (nTipo) {
     case SQLITE_NULL: clave += 'n'; return;
     case SQLITE_INTEGER:
       clave += 'i';
-      AgregaBytes(clave, qint64(sqlite3_value_int64(valor)));
+      AgregaBytes(clave, n);
       return;
     case SQLITE_FLOAT: {
-      const double d = sqlite3_value_double(valor);
       if (d >= -9.2e18 && d <= 9.2e18 && double(qint64(d)) == d) {
         clave += 'i';
         AgregaBytes(clave, qint64(d));
@@ -151,7 +140,6 @@ void AgregaClave(std::string& clave, sqlite3_value* valor, bool bJet) {
     }
     default: {
       const bool bTexto = nTipo == SQLITE_TEXT;
-      const std::string_view s = BytesDeValor(valor, nTipo);
       clave += bTexto && bJet ? 'j' : bTexto ? 't' : 'b';
       const size_t nInicio = clave.size();
       AgregaBytes(clave, quint32(0));
@@ -163,6 +151,13 @@ void AgregaClave(std::string& clave, sqlite3_value* valor, bool bJet) {
       std::memcpy(clave.data() + nInicio, &nLargo, sizeof nLargo);
     }
   }
+}
+
+void AgregaClave(std::string& clave, sqlite3_value* valor, bool bJet) {
+  const int nTipo = sqlite3_value_type(valor);
+  AgregaClaveValor(clave, nTipo, nTipo == SQLITE_INTEGER ? qint64(sqlite3_value_int64(valor)) : 0,
+                   nTipo == SQLITE_FLOAT ? sqlite3_value_double(valor) : 0,
+                   EsBytes(nTipo) ? BytesDeValor(valor, nTipo) : std::string_view(), bJet);
 }
 
 namespace {
@@ -329,6 +324,31 @@ bool AgrupaAparte(TConsulta& consulta, const std::function<QStringList()>& Nombr
   return true;
 }
 
+// A grouping that keeps more than half of its first rows as groups is left to SQLite: its
+// inserts would cost as much as the sort that hashing saves. One over a large table whose
+// first rows are nearly all groups of their own (the union of all operations) is left
+// sooner: a back office of 100 thousand operations would hash two thirds of them first.
+bool ReducePoco(qint64 nFilas, qint64 nGrupos, bool bTablaGrande) {
+  return (bTablaGrande && nFilas == CC_FILAS_PRIMERA_PRUEBA && 64 * nGrupos >= 63 * nFilas) ||
+         (nFilas == CC_FILAS_DE_PRUEBA && 2 * nGrupos > nFilas);
+}
+
+int EnlazaSuma(sqlite3_stmt* stmt, int nParametro, const TSumaJet& suma) {
+  const TSumaJet::TTotal total = suma.Total();
+  switch (total.clase) {
+    case TSumaJet::TTotal::TClase::Entero: sqlite3_bind_int64(stmt, nParametro, total.n); break;
+    case TSumaJet::TTotal::TClase::Real: sqlite3_bind_double(stmt, nParametro, total.d); break;
+    case TSumaJet::TTotal::TClase::Decimal: {
+      const QByteArray sClave = total.decimal.Clave();
+      sqlite3_bind_blob(stmt, nParametro, sClave.constData(), int(sClave.size()), SQLITE_TRANSIENT);
+      break;
+    }
+    case TSumaJet::TTotal::TClase::Nulo: sqlite3_bind_null(stmt, nParametro); break;
+    case TSumaJet::TTotal::TClase::Desborda: return CC_DESBORDA;
+  }
+  return SQLITE_OK;
+}
+
 int AgrupaPorHash(IFilasJet& filas, const TAgrupacionHash& plan, bool bTablaGrande, sqlite3_stmt* insercion,
                   qint64& nGrupos) {
   const int nClaves = plan.nClaves;
@@ -385,20 +405,8 @@ int AgrupaPorHash(IFilasJet& filas, const TAgrupacionHash& plan, bool bTablaGran
         case TSalida::TClase::Clave: Enlaza(insercion, nParametro, grupos.Clave(g, size_t(salida.n)), arena); break;
         case TSalida::TClase::Filas: sqlite3_bind_int64(insercion, nParametro, grupos.Filas(g)); break;
         case TSalida::TClase::Valores: sqlite3_bind_int64(insercion, nParametro, grupos.Cuenta(g, size_t(salida.n))); break;
-        case TSalida::TClase::Suma: {
-          const TSumaJet::TTotal total = grupos.Suma(g, size_t(salida.n)).Total();
-          switch (total.clase) {
-            case TSumaJet::TTotal::TClase::Entero: sqlite3_bind_int64(insercion, nParametro, total.n); break;
-            case TSumaJet::TTotal::TClase::Real: sqlite3_bind_double(insercion, nParametro, total.d); break;
-            case TSumaJet::TTotal::TClase::Decimal: {
-              const QByteArray sClave = total.decimal.Clave();
-              sqlite3_bind_blob(insercion, nParametro, sClave.constData(), int(sClave.size()), SQLITE_TRANSIENT);
-              break;
-            }
-            case TSumaJet::TTotal::TClase::Nulo: sqlite3_bind_null(insercion, nParametro); break;
-            case TSumaJet::TTotal::TClase::Desborda: return CC_DESBORDA;
-          }
-        }
+        case TSalida::TClase::Suma:
+          if (EnlazaSuma(insercion, nParametro, grupos.Suma(g, size_t(salida.n))) != SQLITE_OK) return CC_DESBORDA;
       }
     }
     if ((nPaso = sqlite3_step(insercion)) != SQLITE_DONE) return nPaso;

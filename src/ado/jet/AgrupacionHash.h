@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -58,9 +59,19 @@ inline constexpr qint64 CC_FILAS_PRIMERA_PRUEBA = 8192;
 int AgrupaPorHash(IFilasJet& filas, const TAgrupacionHash& plan, bool bTablaGrande, sqlite3_stmt* insercion,
                   qint64& nGrupos);
 
+// Whether a grouping has nGrupos groups after its first nFilas rows that it leaves to SQLite
+// (see AgrupaPorHash), judged as each row comes.
+bool ReducePoco(qint64 nFilas, qint64 nGrupos, bool bTablaGrande);
+
 // Appends a value so that two values append the same bytes exactly when SQLite's grouping
 // holds them equal: Nulls together, 1 and 1.0 together, texts by their collation (bJet: the
 // JET collation, else byte for byte).
 void AgregaClave(std::string& clave, sqlite3_value* valor, bool bJet);
+// The same for a value of SQLite type nTipo: n (INTEGER), d (FLOAT) or bytes s (TEXT, BLOB).
+void AgregaClaveValor(std::string& clave, int nTipo, qint64 n, double d, std::string_view s, bool bJet);
+
+// Binds a SUM's total as parameter nParametro; CC_DESBORDA for a total beyond its type.
+struct TSumaJet;
+int EnlazaSuma(sqlite3_stmt* stmt, int nParametro, const TSumaJet& suma);
 
 }  // namespace ado::jet

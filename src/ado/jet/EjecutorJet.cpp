@@ -1,6 +1,7 @@
 #include "ado/jet/EjecutorJet.h"
 
 #include "ado/SentenciaSQLite.h"
+#include "ado/jet/AgrupacionDirecta.h"
 #include "ado/jet/AgrupacionHash.h"
 #include "ado/jet/Analizador.h"
 #include "ado/jet/EmisorSQLite.h"
@@ -177,9 +178,11 @@ void TablasPorAlias(const TConsulta& consulta, std::map<QString, QString>& tabla
 
 }  // namespace
 
-TEjecutorJet::TEjecutorJet(sqlite3* db,
-                           std::function<void(const QString& sTabla, const TColumnasPedidas& columnas)> AseguraTabla)
-    : F_db(db), F_AseguraTabla(std::move(AseguraTabla)), F_Catalogo([this](const QString& s) { return Columnas(s); }) {
+TEjecutorJet::TEjecutorJet(sqlite3* db, TAseguraTabla AseguraTabla, TLeeFilas LeeFilas)
+    : F_db(db),
+      F_AseguraTabla(std::move(AseguraTabla)),
+      F_LeeFilas(std::move(LeeFilas)),
+      F_Catalogo([this](const QString& s) { return Columnas(s); }) {
   // temporary tables and big sorts stay in memory like the loaded tables
   Ejecuta(QStringLiteral("PRAGMA temp_store = MEMORY"));
 }
@@ -189,8 +192,21 @@ TSentenciaJet TEjecutorJet::Prepara(const QString& sJet, const TParametrosJet& p
   SustituyeParametros(*consulta, parametros);
   TLecturas lecturas;
   ReuneLecturas(*consulta, lecturas);
-  for (const QString& sTabla : lecturas.tablas)
-    F_AseguraTabla(sTabla, lecturas.completas.contains(sTabla.toUpper()) ? TColumnasPedidas() : lecturas.nombres);
+  // A table read only by groupings that can be computed from the file is only declared:
+  // its rows are loaded if the statement turns out to need them in SQLite after all.
+  const QSet<QString> agrupadas =
+      F_bCacheActiva && !consulta->pTransforma ? TablasSoloAgrupadas(*consulta) : QSet<QString>();
+  F_pedidas.clear();
+  for (const QString& sTabla : lecturas.tablas) {
+    const QString sClave = sTabla.toUpper();
+    const TColumnasPedidas pedidas = lecturas.completas.contains(sClave) ? TColumnasPedidas() : lecturas.nombres;
+    if (F_AseguraTabla(sTabla, pedidas, agrupadas.contains(sClave))) {
+      F_sinFilas.insert(sClave);
+      F_pedidas[sClave] = pedidas;
+    } else {
+      F_sinFilas.erase(sClave);
+    }
+  }
   F_columnasCargadas.clear();  // the loads may have changed them
   if (consulta->pTransforma) ResuelvePivote(*consulta, [this](const TConsulta& valores) { return LeeValores(valores); });
   const bool bPreagregada = F_bCacheActiva && PreagregaConteos(*consulta);
@@ -199,6 +215,7 @@ TSentenciaJet TEjecutorJet::Prepara(const QString& sJet, const TParametrosJet& p
     if (!bPreagregada) AgrupaAparteSiReduce(consulta);
     MaterializaConsulta(*consulta, false);
   }
+  CargaFilasQueFaltan(*consulta);
   const TSqlTipado sql = EmiteSQLiteTipado(*consulta, F_Catalogo);
   if (F_bCacheActiva) IndexaComoPideElPlan(*consulta, sql.sSql);
   TSentenciaJet sentencia{PreparaSQLite(sql.sSql), {}};
@@ -372,6 +389,11 @@ void TEjecutorJet::Materializa(TFuente& fuente, bool bSoloHash) {
 // hold text); returns its rows, or -1 when bSoloHash and hashing did not group it.
 qint64 TEjecutorJet::Llena(TConsulta& consulta, const QString& sTabla, int nColumnas, const QStringList& textos,
                            bool bSoloHash) {
+  if (!F_sinFilas.empty()) {
+    const qint64 nFilas = LlenaSinSQLite(consulta, sTabla, nColumnas, textos, bSoloHash);
+    if (nFilas != CC_OTRO_PLAN) return nFilas;
+    CargaFilasQueFaltan(consulta);
+  }
   if (const auto plan = PlanAgrupacionHash(consulta)) {
     const qint64 nGrupos = LlenaPorHash(*plan, sTabla, nColumnas);
     if (nGrupos >= 0) return nGrupos;
@@ -431,13 +453,43 @@ qint64 TEjecutorJet::LlenaPorHash(const TAgrupacionHash& plan, const QString& sT
 // CC_OTRO_PLAN when filas cannot give its rows (nothing inserted either way).
 qint64 TEjecutorJet::LlenaPorHash(const TAgrupacionHash& plan, IFilasJet& filas, bool bTablaGrande,
                                   const QString& sTabla, int nColumnas) {
+  return InsertaGrupos(sTabla, nColumnas, [&](sqlite3_stmt* insercion, qint64& nGrupos) {
+    return AgrupaPorHash(filas, plan, bTablaGrande, insercion, nGrupos);
+  });
+}
+
+// A grouping of tables whose rows were never loaded, computed from the file's rows; as
+// LlenaPorHash, CC_OTRO_PLAN when it cannot be (nothing read, nothing inserted).
+qint64 TEjecutorJet::LlenaSinSQLite(const TConsulta& consulta, const QString& sTabla, int nColumnas,
+                                    const QStringList& textos, bool bSoloHash) {
+  TLecturas lecturas;
+  ReuneLecturas(consulta, lecturas);
+  if (lecturas.tablas.isEmpty() ||
+      std::any_of(lecturas.tablas.begin(), lecturas.tablas.end(),
+                  [&](const QString& sLeida) { return !F_sinFilas.count(sLeida.toUpper()); }))
+    return CC_OTRO_PLAN;
+  return InsertaGrupos(sTabla, nColumnas, [&](sqlite3_stmt* insercion, qint64& nGrupos) {
+    return AgrupaDirectamente(consulta, F_Catalogo, F_LeeFilas, textos, bSoloHash, insercion, nGrupos);
+  });
+}
+
+// Runs Agrupa with an insert into the table, in one transaction: the groups, -1 when it
+// answers CC_REDUCE_POCO, CC_OTRO_PLAN likewise (nothing inserted); throws on errors.
+qint64 TEjecutorJet::InsertaGrupos(const QString& sTabla, int nColumnas,
+                                   const std::function<int(sqlite3_stmt* insercion, qint64& nGrupos)>& Agrupa) {
   QStringList parametros;
   for (int i = 0; i < nColumnas; ++i) parametros << QStringLiteral("?");
   const PSentencia insercion(PreparaSQLite(
       QStringLiteral("INSERT INTO temp.") + CitaNombre(sTabla) + QStringLiteral(" VALUES (") + parametros.join(u',') + u')'));
   Ejecuta(QStringLiteral("SAVEPOINT jet_grupos"));  // one transaction for all the inserts
   qint64 nGrupos = 0;
-  const int nResultado = AgrupaPorHash(filas, plan, bTablaGrande, insercion.get(), nGrupos);
+  int nResultado = SQLITE_DONE;
+  try {
+    nResultado = Agrupa(insercion.get(), nGrupos);
+  } catch (...) {
+    sqlite3_exec(F_db, "ROLLBACK TO jet_grupos; RELEASE jet_grupos", nullptr, nullptr, nullptr);
+    throw;
+  }
   if (nResultado == CC_REDUCE_POCO) nGrupos = -1;
   if (nResultado == CC_OTRO_PLAN) nGrupos = CC_OTRO_PLAN;
   if (nResultado != SQLITE_DONE && nResultado != CC_REDUCE_POCO && nResultado != CC_OTRO_PLAN) {
@@ -449,6 +501,23 @@ qint64 TEjecutorJet::LlenaPorHash(const TAgrupacionHash& plan, IFilasJet& filas,
   }
   Ejecuta(QStringLiteral("RELEASE jet_grupos"));
   return nGrupos;
+}
+
+// Loads the rows of the tables the query reads that were only declared.
+void TEjecutorJet::CargaFilasQueFaltan(const TConsulta& consulta) {
+  if (F_sinFilas.empty()) return;
+  TLecturas lecturas;
+  ReuneLecturas(consulta, lecturas);
+  bool bCargo = false;
+  for (const QString& sTabla : lecturas.tablas) {
+    const QString sClave = sTabla.toUpper();
+    if (!F_sinFilas.count(sClave)) continue;
+    const auto itPedidas = F_pedidas.find(sClave);
+    F_AseguraTabla(sTabla, itPedidas != F_pedidas.end() ? itPedidas->second : TColumnasPedidas(), false);
+    F_sinFilas.erase(sClave);
+    bCargo = true;
+  }
+  if (bCargo) F_columnasCargadas.clear();
 }
 
 // Where SQLite would build a throw-away index to join a kept or loaded table, the index is

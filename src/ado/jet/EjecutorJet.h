@@ -15,7 +15,14 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+namespace ado {
+struct TCelda;
+}
+
 namespace ado::jet {
+
+// Runs of a table's rows as its reader hands them over: nFilas rows of the cells asked for.
+using TRecibeFilas = std::function<void(const TCelda* pFilas, size_t nFilas)>;
 
 struct TAgrupacionHash;
 class IFilasJet;
@@ -30,7 +37,13 @@ class TEjecutorJet {
  public:
   // The columns a statement may read of a table, upper case (a superset); none: all.
   using TColumnasPedidas = std::optional<QSet<QString>>;
-  TEjecutorJet(sqlite3* db, std::function<void(const QString& sTabla, const TColumnasPedidas& columnas)> AseguraTabla);
+  // Has a table in db with those columns, or only declared (bSinFilas: its rows are read with
+  // LeeFilas) unless its rows are there already; returns whether its rows are missing.
+  using TAseguraTabla = std::function<bool(const QString& sTabla, const TColumnasPedidas& columnas, bool bSinFilas)>;
+  // Hands a table's rows (the cells of the columns named, in that order) to Recibe; returns
+  // the rows read.
+  using TLeeFilas = std::function<qint64(const QString& sTabla, const QStringList& columnas, const TRecibeFilas& Recibe)>;
+  TEjecutorJet(sqlite3* db, TAseguraTabla AseguraTabla, TLeeFilas LeeFilas);
 
   // Translates sJet, has every base table it names loaded (AseguraTabla may reload the
   // snapshot and call Olvida), and returns the prepared statement (the caller finalizes
@@ -60,6 +73,11 @@ class TEjecutorJet {
   qint64 FilasDe(const TFuente& fuente);
   // A kept table's rows, or a loaded table's last row number (they are never deleted from).
   qint64 FilasDeTabla(const QString& sTabla);
+  qint64 LlenaSinSQLite(const TConsulta& consulta, const QString& sTabla, int nColumnas, const QStringList& textos,
+                        bool bSoloHash);
+  qint64 InsertaGrupos(const QString& sTabla, int nColumnas,
+                       const std::function<int(sqlite3_stmt* insercion, qint64& nGrupos)>& Agrupa);
+  void CargaFilasQueFaltan(const TConsulta& consulta);
   qint64 LlenaPorHash(const TAgrupacionHash& plan, const QString& sTabla, int nColumnas);
   qint64 LlenaPorHash(const TAgrupacionHash& plan, IFilasJet& filas, bool bTablaGrande, const QString& sTabla,
                       int nColumnas);
@@ -74,7 +92,12 @@ class TEjecutorJet {
   sqlite3_stmt* PreparaSQLite(const QString& sSql);
 
   sqlite3* F_db;
-  std::function<void(const QString&, const TColumnasPedidas&)> F_AseguraTabla;
+  TAseguraTabla F_AseguraTabla;
+  TLeeFilas F_LeeFilas;
+  // Tables declared without their rows (upper case), and what the statement being prepared
+  // reads of each, should its rows be needed after all.
+  std::set<QString> F_sinFilas;
+  std::map<QString, TColumnasPedidas> F_pedidas;
   bool F_bCacheActiva = true;
   std::function<TColumnasTipadas(const QString&)> F_Catalogo;
   std::map<QString, QString> F_temporales;  // translated SQL -> its temporary table

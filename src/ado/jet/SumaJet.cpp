@@ -21,22 +21,26 @@ bool TSumaJet::Agrega(sqlite3_value* v) {
   }
   const auto valor = Numero(v);
   if (!valor) return false;
+  AgregaNumero(valor->bEntero, valor->n, valor->d);
+  return true;
+}
+
+void TSumaJet::AgregaNumero(bool bEntero, qint64 n, double d) {
   ++nValores;
-  if (valor->bEntero) {
-    nDiezmilesimas += __int128(valor->n) * 10000;
-    return true;
+  if (bEntero) {
+    nDiezmilesimas += __int128(n) * 10000;
+    return;
   }
   bReal = true;
-  const double dEscalado = valor->d * 10000.0;
+  const double dEscalado = d * 10000.0;
   if (std::fabs(dEscalado) < 9e18) {
-    const qint64 n = std::llround(dEscalado);
-    if (double(n) / 10000.0 == valor->d) {
-      nDiezmilesimas += n;
-      return true;
+    const qint64 nEscalado = std::llround(dEscalado);
+    if (double(nEscalado) / 10000.0 == d) {
+      nDiezmilesimas += nEscalado;
+      return;
     }
   }
-  dResto += valor->d;
-  return true;
+  dResto += d;
 }
 
 TSumaJet::TTotal TSumaJet::Promedio() const {

@@ -24,6 +24,8 @@ struct TSumaJet {
 
   // Nulls are left out; false for a value that is not a number (Jet's type mismatch).
   bool Agrega(sqlite3_value* v);
+  // A number: n when bEntero, else d.
+  void AgregaNumero(bool bEntero, qint64 n, double d);
 
   // The total: Null without values, a whole number when every value was one, a Decimal
   // when one was, else a double.
