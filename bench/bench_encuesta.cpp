@@ -1,4 +1,4 @@
-// Times and peak memory of (a) opening and loading a back office, (b) the nine
+// Times and peak memory of (a) opening a back office and loading its small tables, (b) the nine
 // questions, (c) the same questions without the derived-table cache and join
 // indexes (SQLite's own automatic indexes stay on), on generated back offices of
 // several sizes; a size "5x200000" is a head office and four branches of 200,000
@@ -47,8 +47,10 @@ class TMensajeroMudo : public IMensajero {
   void SetLabel(QLabel*) override {}
 };
 
-const QStringList CC_TABLAS = {"tMovtos", "tProces", "tCliente", "tSector", "tCiudad",
-                               "tDivisas", "tGrupos", "tRelevan", "tEmpresa"};
+// The operations (tMovtos, tProces) are not among them: the questions' grouping of all
+// operations reads them straight from the file, as the program does; loaded here, the
+// questions would read them from SQLite instead. (a+b) is the whole either way.
+const QStringList CC_TABLAS = {"tCliente", "tSector", "tCiudad", "tDivisas", "tGrupos", "tRelevan", "tEmpresa"};
 
 QStringList PrimerasLocalidades(const std::shared_ptr<ado::TConexionADO>& Conexion)
 {
