@@ -117,6 +117,14 @@ TEST_F(AgrupacionDirecta, LasMismasFilasEnElMismoOrdenQueConLasTablasCargadas) {
        QStringLiteral("SELECT Folio, SUM(XCant) AS S FROM (") + CC_UNION +
            QStringLiteral(") GROUP BY Folio ORDER BY SUM(XCant) DESC, Folio"),
        {"Folio", "S"}},
+      // Aggregates of every row, counts by a condition among them; of no row at all.
+      {"conteos",
+       QStringLiteral("SELECT Count(1) AS Lineas, SUM(IIF(NumEmp = 1, 1, 0)) AS DeLaEmpresa, "
+                      "SUM(IIF(NumEmp = 1 AND Tipo = 'C', 1, 0)) AS Compras FROM tA"),
+       {"Lineas", "DeLaEmpresa", "Compras"}},
+      {"sin filas",
+       QStringLiteral("SELECT COUNT(*) AS N, SUM(Cant) AS S, SUM(IIF(Tipo = 'V', 2, 0)) AS V FROM tA WHERE Folio < 0"),
+       {"N", "S", "V"}},
       // A SUM of Currency keeps its own rules: the tables are loaded and SQLite computes it.
       {"suma de moneda",
        QStringLiteral("SELECT t.* FROM (SELECT Tipo, SUM(Monto) AS SI FROM (") + CC_UNION +
@@ -130,7 +138,7 @@ TEST_F(AgrupacionDirecta, LasMismasFilasEnElMismoOrdenQueConLasTablasCargadas) {
         {Caso.sSentencia, Caso.Campos},
         {QStringLiteral("SELECT COUNT(*) AS N, SUM(Cantidad) AS S FROM tB"), {"N", "S"}}};
     const QStringList Directas = Corre(Sentencias, false);
-    EXPECT_GT(Directas.size(), 4);
+    EXPECT_GE(Directas.size(), 4);  // a row and the end of each statement at least
     EXPECT_EQ(Directas, Corre(Sentencias, true));
   }
 }

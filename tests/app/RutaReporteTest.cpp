@@ -283,8 +283,8 @@ TEST_F(RutaReporte, TrasCargarUnaTablaVuelveElTextoDeLaEncuesta)
   }
   EXPECT_GE(nCargasEnPreguntas, 5) << sTodas.toStdString();
   EXPECT_TRUE(Llamadas.contains(QStringLiteral("EnTx:Por favor espere... 11%")));
-  // The bar ends full; the support's counts after the last question may load a table whose
-  // rows the grouping of all operations read straight from the file, and the text comes back.
+  // The bar ends full; the support's counts after the last question read the operation
+  // tables again (straight from the file), and the text comes back.
   EXPECT_EQ(Llamadas.mid(Llamadas.size() - 3).first().section(u':', 1), QStringLiteral("Por favor espere... 100%"));
   EXPECT_EQ(Llamadas.mid(Llamadas.size() - 2),
             (QStringList{QStringLiteral("Espera:Preparando reporte..."), QStringLiteral("EnTx:") + CC_EXITO}));

@@ -54,6 +54,19 @@ bool CondicionSimple(const TExpresion& e) {
   }
 }
 
+bool EsEnteroLiteral(const TExpresion& e) {
+  return e.clase == TClase::Numero && !e.sTexto.isEmpty() &&
+         std::all_of(e.sTexto.begin(), e.sTexto.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// An aggregate's argument: a column, or IIF of a simple condition between two whole numbers
+// (the conditional counts SUM(IIF(condition, 1, 0))).
+bool ArgumentoSimple(const TExpresion& e) {
+  if (e.clase == TClase::Columna) return true;
+  return e.clase == TClase::Funcion && MismoNombre(e.sTexto, QLatin1String("IIF")) && e.hijos.size() == 3 &&
+         CondicionSimple(*e.hijos[0]) && EsEnteroLiteral(*e.hijos[1]) && EsEnteroLiteral(*e.hijos[2]);
+}
+
 // SELECT columns FROM one table [WHERE a simple condition].
 bool LecturaSimple(const TSelect& select) {
   if (select.bDistinct || select.bDistinctRow || select.nTop > 0 || !select.agrupaPor.empty() || select.pTeniendo ||
@@ -67,12 +80,12 @@ bool LecturaSimple(const TSelect& select) {
 // The grouping's rows (keys, then the aggregates' arguments) when the query has the shape.
 std::optional<TAgrupacionHash> PlanDirecto(const TConsulta& consulta) {
   if (consulta.partes.size() != 1 || !consulta.orden.empty() || consulta.pTransforma) return std::nullopt;
-  auto plan = PlanAgrupacionHash(consulta);
+  auto plan = PlanAgrupacionHash(consulta, true);
   if (!plan) return std::nullopt;
   const TSelect& filas = plan->pFilas->partes.front();
   if (filas.fuentes.size() != 1 || (filas.pDonde && !CondicionSimple(*filas.pDonde))) return std::nullopt;
   for (const TElementoSelect& e : filas.elementos)
-    if (!EsColumna(e.pExpresion.get())) return std::nullopt;
+    if (!ArgumentoSimple(*e.pExpresion)) return std::nullopt;
   const TFuente& fuente = *filas.fuentes.front();
   if (fuente.clase == TFuente::TClase::Tabla) return plan;
   if (fuente.clase != TFuente::TClase::Derivada) return std::nullopt;
@@ -336,11 +349,22 @@ struct TParte {
   std::vector<int> salidas;
 };
 
+// A key or an argument of the grouping: a union column, or IIF(condicion, nSi, nNo) over them.
+struct TValorDeFila {
+  int nColumna = -1;
+  std::optional<TCondicion> condicion;
+  qint64 nSi = 0, nNo = 0;
+};
+
 struct TDiseno {
   std::vector<TParte> partes;
   std::vector<TTipoJet> tipos;      // the union's columns
   std::optional<TCondicion> filtro;  // over the union's columns
-  std::vector<int> valores;          // the grouping's keys, then arguments: their union column
+  std::vector<TValorDeFila> valores;  // the grouping's keys, then arguments
+
+  TTipoJet Tipo(size_t k) const {
+    return valores[k].nColumna >= 0 ? tipos[size_t(valores[k].nColumna)] : TTipoJet::Entero;
+  }
 };
 
 // The column of a table that a name gives, read once.
@@ -418,9 +442,19 @@ std::optional<TDiseno> Disena(const TAgrupacionHash& plan, const TCatalogoJet& c
     };
   }
   for (const TElementoSelect& e : filas.elementos) {
-    const auto columna = Resuelve(*e.pExpresion);
-    if (!columna) return std::nullopt;
-    diseno.valores.push_back(columna->nValor);
+    const TExpresion& expresion = *e.pExpresion;
+    TValorDeFila valor;
+    if (expresion.clase == TClase::Columna) {
+      const auto columna = Resuelve(expresion);
+      if (!columna) return std::nullopt;
+      valor.nColumna = columna->nValor;
+    } else {
+      bool bSi = false, bNo = false;
+      valor.nSi = expresion.hijos[1]->sTexto.toLongLong(&bSi);
+      valor.nNo = expresion.hijos[2]->sTexto.toLongLong(&bNo);
+      if (!bSi || !bNo || !(valor.condicion = Compila(*expresion.hijos[0], Resuelve))) return std::nullopt;
+    }
+    diseno.valores.push_back(std::move(valor));
   }
   if (filas.pDonde && !(diseno.filtro = Compila(*filas.pDonde, Resuelve))) return std::nullopt;
   if (fuente.clase == TFuente::TClase::Tabla) {
@@ -432,7 +466,7 @@ std::optional<TDiseno> Disena(const TAgrupacionHash& plan, const TCatalogoJet& c
   // Jet's SUM adds numbers; the exact ones and dates have rules of their own.
   for (const TSalida& salida : plan.salidas) {
     if (salida.clase != TSalida::TClase::Suma) continue;
-    const TTipoJet tipo = diseno.tipos[size_t(diseno.valores[size_t(plan.nClaves + salida.n)])];
+    const TTipoJet tipo = diseno.Tipo(size_t(plan.nClaves + salida.n));
     if (tipo != TTipoJet::Entero && tipo != TTipoJet::Doble) return std::nullopt;
   }
   return diseno;
@@ -526,7 +560,7 @@ int AgrupaDirectamente(const TConsulta& consulta, const TCatalogoJet& catalogo, 
   const size_t nClaves = size_t(plan->nClaves);
   const size_t nValores = diseno->valores.size();
   std::vector<bool> clavesJet;
-  for (size_t k = 0; k < nClaves; ++k) clavesJet.push_back(diseno->tipos[size_t(diseno->valores[k])] == TTipoJet::Texto);
+  for (size_t k = 0; k < nClaves; ++k) clavesJet.push_back(diseno->Tipo(k) == TTipoJet::Texto);
 
   // The rows that pass the conditions, in the order SQLite's union would give them.
   TFilasGuardadas filas(nValores);
@@ -540,7 +574,15 @@ int AgrupaDirectamente(const TConsulta& consulta, const TCatalogoJet& catalogo, 
         if (parte.filtro && Evalua(*parte.filtro, leidos.data()) != TVerdad::Cierta) continue;
         for (size_t j = 0; j < salidas.size(); ++j) salidas[j] = leidos[size_t(parte.salidas[j])];
         if (diseno->filtro && Evalua(*diseno->filtro, salidas.data()) != TVerdad::Cierta) continue;
-        for (size_t k = 0; k < nValores; ++k) fila[k] = salidas[size_t(diseno->valores[k])];
+        for (size_t k = 0; k < nValores; ++k) {
+          const TValorDeFila& valor = diseno->valores[k];
+          if (valor.nColumna >= 0) {
+            fila[k] = salidas[size_t(valor.nColumna)];
+          } else {
+            fila[k].nTipo = SQLITE_INTEGER;
+            fila[k].n = Evalua(*valor.condicion, salidas.data()) == TVerdad::Cierta ? valor.nSi : valor.nNo;
+          }
+        }
         filas.Agrega(fila.data());
       }
     });
@@ -583,15 +625,17 @@ int AgrupaDirectamente(const TConsulta& consulta, const TCatalogoJet& catalogo, 
   };
 
   // Sorted by the first key's place (texts by their rank under the collation), the rest
-  // compared only where it ties.
+  // compared only where it ties. Without keys, every row is one group, even of no rows.
   struct TEntrada {
     quint64 nLugar;
     quint32 nFila;
     quint8 nRango;
   };
-  const size_t k0 = orden.front();
-  std::unordered_map<std::string_view, quint64> rangos;
-  {
+  std::vector<TEntrada> entradas(nFilas);
+  for (size_t f = 0; f < nFilas; ++f) entradas[f] = {0, quint32(f), 0};
+  if (nClaves > 0) {
+    const size_t k0 = orden.front();
+    std::unordered_map<std::string_view, quint64> rangos;
     std::vector<std::string_view> textosPrimera;
     for (size_t f = 0; f < nFilas; ++f)
       if (const TValor v = filas.Valor(f, k0); v.nTipo == SQLITE_TEXT && rangos.emplace(v.s, 0).second)
@@ -610,24 +654,20 @@ int AgrupaDirectamente(const TConsulta& consulta, const TCatalogoJet& catalogo, 
       if (i > 0 && ComparaTextos(textosPrimera[i - 1], textosPrimera[i]) != 0) ++nRango;
       rangos[textosPrimera[i]] = nRango;
     }
+    for (TEntrada& entrada : entradas) {
+      const TValor v = filas.Valor(entrada.nFila, k0);
+      entrada.nLugar = EsNumero(v.nTipo) ? OrdenNumero(v) : v.nTipo == SQLITE_TEXT ? rangos[v.s] : 0;
+      entrada.nRango = quint8(Rango(v.nTipo));
+    }
+    std::sort(entradas.begin(), entradas.end(), [&](const TEntrada& a, const TEntrada& b) {
+      if (a.nRango != b.nRango) return a.nRango < b.nRango;
+      if (a.nLugar != b.nLugar) return a.nLugar < b.nLugar;
+      return ComparaFilas(a.nFila, b.nFila) < 0;
+    });
   }
-  std::vector<TEntrada> entradas(nFilas);
-  for (size_t f = 0; f < nFilas; ++f) {
-    const TValor v = filas.Valor(f, k0);
-    entradas[f] = {EsNumero(v.nTipo) ? OrdenNumero(v) : v.nTipo == SQLITE_TEXT ? rangos[v.s] : 0, quint32(f),
-                   quint8(Rango(v.nTipo))};
-  }
-  std::sort(entradas.begin(), entradas.end(), [&](const TEntrada& a, const TEntrada& b) {
-    if (a.nRango != b.nRango) return a.nRango < b.nRango;
-    if (a.nLugar != b.nLugar) return a.nLugar < b.nLugar;
-    return ComparaFilas(a.nFila, b.nFila) < 0;
-  });
 
-  // Each run of equal keys is a group.
-  nGrupos = 0;
-  for (size_t i = 0; i < nFilas;) {
-    size_t fin = i + 1;
-    while (fin < nFilas && ComparaFilas(entradas[i].nFila, entradas[fin].nFila) == 0) ++fin;
+  // The group of the sorted rows i to fin, inserted.
+  const auto InsertaGrupo = [&](size_t i, size_t fin) {
     for (size_t s = 0; s < plan->salidas.size(); ++s) {
       const TSalida& salida = plan->salidas[s];
       const int nParametro = int(s) + 1;
@@ -661,9 +701,18 @@ int AgrupaDirectamente(const TConsulta& consulta, const TCatalogoJet& catalogo, 
         }
       }
     }
-    if (const int nPaso = sqlite3_step(insercion); nPaso != SQLITE_DONE) return nPaso;
+    const int nPaso = sqlite3_step(insercion);
     sqlite3_reset(insercion);
     ++nGrupos;
+    return nPaso;
+  };
+  nGrupos = 0;
+  if (nClaves == 0) return InsertaGrupo(0, nFilas);
+  // Each run of equal keys is a group.
+  for (size_t i = 0; i < nFilas;) {
+    size_t fin = i + 1;
+    while (fin < nFilas && ComparaFilas(entradas[i].nFila, entradas[fin].nFila) == 0) ++fin;
+    if (const int nPaso = InsertaGrupo(i, fin); nPaso != SQLITE_DONE) return nPaso;
     i = fin;
   }
   return SQLITE_DONE;

@@ -30,8 +30,8 @@ int ClaveMostrada(const TExpresion& e, const TSelect& select) {
   return IndiceEnGrupo(EsFuncion(e, "JET_GRAFIA") ? *e.hijos[0] : e, select);
 }
 
-bool SelectAgrupable(const TSelect& select) {
-  if (select.bDistinct || select.nTop > 0 || select.pTeniendo || select.agrupaPor.empty()) return false;
+bool SelectAgrupable(const TSelect& select, bool bSinGrupos = false) {
+  if (select.bDistinct || select.nTop > 0 || select.pTeniendo || (select.agrupaPor.empty() && !bSinGrupos)) return false;
   for (const auto& grupo : select.agrupaPor)
     if (grupo->clase != TClase::Columna) return false;
   for (const TElementoSelect& elemento : select.elementos) {
@@ -236,10 +236,10 @@ class TGrupos {
 
 }  // namespace
 
-std::optional<TAgrupacionHash> PlanAgrupacionHash(const TConsulta& consulta) {
+std::optional<TAgrupacionHash> PlanAgrupacionHash(const TConsulta& consulta, bool bSinGrupos) {
   if (consulta.partes.size() != 1 || !consulta.orden.empty() || consulta.pTransforma) return std::nullopt;
   const TSelect& select = consulta.partes.front();
-  if (!SelectAgrupable(select)) return std::nullopt;
+  if (!SelectAgrupable(select, bSinGrupos)) return std::nullopt;
   TAgrupacionHash plan;
   plan.nClaves = int(select.agrupaPor.size());
   plan.pFilas = Clona(consulta);

@@ -34,8 +34,9 @@ struct TAgrupacionHash {
 };
 
 // Empty when the grouping has another shape (ORDER BY, HAVING, DISTINCT, TOP, other
-// aggregates, computed keys).
-std::optional<TAgrupacionHash> PlanAgrupacionHash(const TConsulta& consulta);
+// aggregates, computed keys); with bSinGrupos, a query of aggregates alone (one group of
+// every row) has the shape too.
+std::optional<TAgrupacionHash> PlanAgrupacionHash(const TConsulta& consulta, bool bSinGrupos = false);
 
 // A top-level grouping of that shape, ordered (if at all) by its keys and aggregates, reads
 // instead a kept grouping of its rows (hashed), which it groups again: one row per group,

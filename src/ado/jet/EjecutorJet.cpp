@@ -214,6 +214,7 @@ TSentenciaJet TEjecutorJet::Prepara(const QString& sJet, const TParametrosJet& p
   if (F_bCacheActiva) {
     if (!bPreagregada) AgrupaAparteSiReduce(consulta);
     MaterializaConsulta(*consulta, false);
+    AgregaDelArchivo(consulta);
   }
   CargaFilasQueFaltan(*consulta);
   const TSqlTipado sql = EmiteSQLiteTipado(*consulta, F_Catalogo);
@@ -462,12 +463,7 @@ qint64 TEjecutorJet::LlenaPorHash(const TAgrupacionHash& plan, IFilasJet& filas,
 // LlenaPorHash, CC_OTRO_PLAN when it cannot be (nothing read, nothing inserted).
 qint64 TEjecutorJet::LlenaSinSQLite(const TConsulta& consulta, const QString& sTabla, int nColumnas,
                                     const QStringList& textos, bool bSoloHash) {
-  TLecturas lecturas;
-  ReuneLecturas(consulta, lecturas);
-  if (lecturas.tablas.isEmpty() ||
-      std::any_of(lecturas.tablas.begin(), lecturas.tablas.end(),
-                  [&](const QString& sLeida) { return !F_sinFilas.count(sLeida.toUpper()); }))
-    return CC_OTRO_PLAN;
+  if (!SoloSinFilas(consulta)) return CC_OTRO_PLAN;
   return InsertaGrupos(sTabla, nColumnas, [&](sqlite3_stmt* insercion, qint64& nGrupos) {
     return AgrupaDirectamente(consulta, F_Catalogo, F_LeeFilas, textos, bSoloHash, insercion, nGrupos);
   });
@@ -501,6 +497,32 @@ qint64 TEjecutorJet::InsertaGrupos(const QString& sTabla, int nColumnas,
   }
   Ejecuta(QStringLiteral("RELEASE jet_grupos"));
   return nGrupos;
+}
+
+// Whether every table the query reads was only declared.
+bool TEjecutorJet::SoloSinFilas(const TConsulta& consulta) const {
+  TLecturas lecturas;
+  ReuneLecturas(consulta, lecturas);
+  return !lecturas.tablas.isEmpty() &&
+         std::all_of(lecturas.tablas.begin(), lecturas.tablas.end(),
+                     [&](const QString& sLeida) { return F_sinFilas.count(sLeida.toUpper()) > 0; });
+}
+
+// Aggregates of every row of tables only declared (the support's counts of the operations)
+// are computed from the file into a kept table of one row, which the statement reads.
+void TEjecutorJet::AgregaDelArchivo(std::unique_ptr<TConsulta>& consulta) {
+  if (consulta->partes.size() != 1 || !consulta->partes.front().agrupaPor.empty() || !AgrupaDirecto(*consulta) ||
+      !SoloSinFilas(*consulta))
+    return;
+  auto fuente = std::make_unique<TFuente>();
+  fuente->clase = TFuente::TClase::Derivada;
+  fuente->pConsulta = std::move(consulta);
+  consulta = std::make_unique<TConsulta>();
+  consulta->partes.emplace_back();
+  TSelect& todo = consulta->partes.front();
+  todo.elementos.push_back({nullptr, true, {}, {}});
+  todo.fuentes.push_back(std::move(fuente));
+  Materializa(*todo.fuentes.front());
 }
 
 // Loads the rows of the tables the query reads that were only declared.

@@ -78,6 +78,8 @@ class TEjecutorJet {
   qint64 InsertaGrupos(const QString& sTabla, int nColumnas,
                        const std::function<int(sqlite3_stmt* insercion, qint64& nGrupos)>& Agrupa);
   void CargaFilasQueFaltan(const TConsulta& consulta);
+  bool SoloSinFilas(const TConsulta& consulta) const;
+  void AgregaDelArchivo(std::unique_ptr<TConsulta>& consulta);
   qint64 LlenaPorHash(const TAgrupacionHash& plan, const QString& sTabla, int nColumnas);
   qint64 LlenaPorHash(const TAgrupacionHash& plan, IFilasJet& filas, bool bTablaGrande, const QString& sTabla,
                       int nColumnas);
