@@ -531,13 +531,13 @@ class TFilasGuardadas {
   std::string F_bytes;
 };
 
-void Enlaza(sqlite3_stmt* stmt, int i, const TValor& v) {
+void Agrega(TInsercionPorLotes& insercion, const TValor& v) {
   switch (v.nTipo) {
-    case SQLITE_INTEGER: sqlite3_bind_int64(stmt, i, v.n); break;
-    case SQLITE_FLOAT: sqlite3_bind_double(stmt, i, v.d); break;
-    case SQLITE_TEXT: sqlite3_bind_text(stmt, i, v.s.data(), int(v.s.size()), SQLITE_STATIC); break;
-    case SQLITE_BLOB: sqlite3_bind_blob(stmt, i, v.s.data(), int(v.s.size()), SQLITE_STATIC); break;
-    default: sqlite3_bind_null(stmt, i); break;
+    case SQLITE_INTEGER: insercion.Entero(v.n); break;
+    case SQLITE_FLOAT: insercion.Real(v.d); break;
+    case SQLITE_TEXT: insercion.Texto(v.s); break;
+    case SQLITE_BLOB: insercion.Blob(v.s); break;
+    default: insercion.Nulo(); break;
   }
 }
 
@@ -552,7 +552,7 @@ QSet<QString> TablasSoloAgrupadas(const TConsulta& consulta) {
 }
 
 int AgrupaDirectamente(const TConsulta& consulta, const TCatalogoJet& catalogo, const TEjecutorJet::TLeeFilas& LeeFilas,
-                       const QStringList& textos, bool bSoloHash, sqlite3_stmt* insercion, qint64& nGrupos) {
+                       const QStringList& textos, bool bSoloHash, TInsercionPorLotes& insercion, qint64& nGrupos) {
   const auto plan = PlanDirecto(consulta);
   if (!plan) return CC_OTRO_PLAN;
   const auto diseno = Disena(*plan, catalogo);
@@ -668,9 +668,7 @@ int AgrupaDirectamente(const TConsulta& consulta, const TCatalogoJet& catalogo, 
 
   // The group of the sorted rows i to fin, inserted.
   const auto InsertaGrupo = [&](size_t i, size_t fin) {
-    for (size_t s = 0; s < plan->salidas.size(); ++s) {
-      const TSalida& salida = plan->salidas[s];
-      const int nParametro = int(s) + 1;
+    for (const TSalida& salida : plan->salidas) {
       switch (salida.clase) {
         case TSalida::TClase::Clave: {
           // A group shows its smallest spelling in binary order, as the grouping does.
@@ -679,15 +677,15 @@ int AgrupaDirectamente(const TConsulta& consulta, const TCatalogoJet& catalogo, 
             if (const TValor otro = filas.Valor(entradas[r].nFila, size_t(salida.n));
                 otro.nTipo == v.nTipo && otro.s < v.s)
               v = otro;
-          Enlaza(insercion, nParametro, v);
+          Agrega(insercion, v);
           break;
         }
-        case TSalida::TClase::Filas: sqlite3_bind_int64(insercion, nParametro, qint64(fin - i)); break;
+        case TSalida::TClase::Filas: insercion.Entero(qint64(fin - i)); break;
         case TSalida::TClase::Valores: {
           qint64 nNoNulos = 0;
           for (size_t r = i; r < fin; ++r)
             nNoNulos += filas.Valor(entradas[r].nFila, nClaves + size_t(salida.n)).nTipo != SQLITE_NULL;
-          sqlite3_bind_int64(insercion, nParametro, nNoNulos);
+          insercion.Entero(nNoNulos);
           break;
         }
         case TSalida::TClase::Suma: {
@@ -696,18 +694,19 @@ int AgrupaDirectamente(const TConsulta& consulta, const TCatalogoJet& catalogo, 
             const TValor v = filas.Valor(entradas[r].nFila, nClaves + size_t(salida.n));
             if (EsNumero(v.nTipo)) suma.AgregaNumero(v.nTipo == SQLITE_INTEGER, v.n, v.d);
           }
-          if (EnlazaSuma(insercion, nParametro, suma) != SQLITE_OK) return CC_DESBORDA;
+          if (!AgregaSuma(insercion, suma)) return CC_DESBORDA;
           break;
         }
       }
     }
-    const int nPaso = sqlite3_step(insercion);
-    sqlite3_reset(insercion);
     ++nGrupos;
-    return nPaso;
+    return insercion.Fila();
   };
   nGrupos = 0;
-  if (nClaves == 0) return InsertaGrupo(0, nFilas);
+  if (nClaves == 0) {
+    const int nPaso = InsertaGrupo(0, nFilas);
+    return nPaso == SQLITE_DONE ? insercion.Termina() : nPaso;
+  }
   // Each run of equal keys is a group.
   for (size_t i = 0; i < nFilas;) {
     size_t fin = i + 1;
@@ -715,7 +714,7 @@ int AgrupaDirectamente(const TConsulta& consulta, const TCatalogoJet& catalogo, 
     if (const int nPaso = InsertaGrupo(i, fin); nPaso != SQLITE_DONE) return nPaso;
     i = fin;
   }
-  return SQLITE_DONE;
+  return insercion.Termina();
 }
 
 }  // namespace ado::jet

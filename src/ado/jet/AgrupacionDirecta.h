@@ -3,13 +3,12 @@
 #include "ado/jet/Arbol.h"
 #include "ado/jet/EjecutorJet.h"
 #include "ado/jet/EmisorSQLite.h"
+#include "ado/jet/InsercionPorLotes.h"
 
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
-
-struct sqlite3_stmt;
 
 namespace ado::jet {
 
@@ -25,8 +24,7 @@ bool AgrupaDirecto(const TConsulta& consulta);
 // their rows need not be loaded if those groupings are computed from the file.
 QSet<QString> TablasSoloAgrupadas(const TConsulta& consulta);
 
-// Computes the grouping from the rows LeeFilas gives and inserts one row per group with
-// insercion, in the order SQLite's grouping would have given them: by the keys as written
+// Computes the grouping from the rows LeeFilas gives and inserts one row per group, in the order SQLite's grouping would have given them: by the keys as written
 // when hashing would have grouped it (AgrupaPorHash), else with the keys that are textos'
 // columns last, as the kept table's SQL sorts them. Returns SQLITE_DONE; CC_OTRO_PLAN,
 // having read nothing, when a column's type or a condition asks for SQLite's rules (other
@@ -34,6 +32,6 @@ QSet<QString> TablasSoloAgrupadas(const TConsulta& consulta);
 // nothing, with bSoloHash when hashing would not have grouped it; CC_DESBORDA for a SUM
 // beyond its type; or SQLite's code of a failed insert.
 int AgrupaDirectamente(const TConsulta& consulta, const TCatalogoJet& catalogo, const TEjecutorJet::TLeeFilas& LeeFilas,
-                       const QStringList& textos, bool bSoloHash, sqlite3_stmt* insercion, qint64& nGrupos);
+                       const QStringList& textos, bool bSoloHash, TInsercionPorLotes& insercion, qint64& nGrupos);
 
 }  // namespace ado::jet

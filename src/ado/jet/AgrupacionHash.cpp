@@ -84,13 +84,13 @@ TValor LeeValor(sqlite3_value* valor, TArena& arena) {
   return v;
 }
 
-void Enlaza(sqlite3_stmt* stmt, int i, const TValor& v, const TArena& arena) {
+void Agrega(TInsercionPorLotes& insercion, const TValor& v, const TArena& arena) {
   switch (v.nTipo) {
-    case SQLITE_INTEGER: sqlite3_bind_int64(stmt, i, v.n); break;
-    case SQLITE_FLOAT: sqlite3_bind_double(stmt, i, v.d); break;
-    case SQLITE_TEXT: sqlite3_bind_text(stmt, i, arena.Bytes(v).data(), int(v.nLargo), SQLITE_STATIC); break;
-    case SQLITE_BLOB: sqlite3_bind_blob(stmt, i, arena.Bytes(v).data(), int(v.nLargo), SQLITE_STATIC); break;
-    default: sqlite3_bind_null(stmt, i); break;
+    case SQLITE_INTEGER: insercion.Entero(v.n); break;
+    case SQLITE_FLOAT: insercion.Real(v.d); break;
+    case SQLITE_TEXT: insercion.Texto(arena.Bytes(v)); break;
+    case SQLITE_BLOB: insercion.Blob(arena.Bytes(v)); break;
+    default: insercion.Nulo(); break;
   }
 }
 
@@ -333,23 +333,19 @@ bool ReducePoco(qint64 nFilas, qint64 nGrupos, bool bTablaGrande) {
          (nFilas == CC_FILAS_DE_PRUEBA && 2 * nGrupos > nFilas);
 }
 
-int EnlazaSuma(sqlite3_stmt* stmt, int nParametro, const TSumaJet& suma) {
+bool AgregaSuma(TInsercionPorLotes& insercion, const TSumaJet& suma) {
   const TSumaJet::TTotal total = suma.Total();
   switch (total.clase) {
-    case TSumaJet::TTotal::TClase::Entero: sqlite3_bind_int64(stmt, nParametro, total.n); break;
-    case TSumaJet::TTotal::TClase::Real: sqlite3_bind_double(stmt, nParametro, total.d); break;
-    case TSumaJet::TTotal::TClase::Decimal: {
-      const QByteArray sClave = total.decimal.Clave();
-      sqlite3_bind_blob(stmt, nParametro, sClave.constData(), int(sClave.size()), SQLITE_TRANSIENT);
-      break;
-    }
-    case TSumaJet::TTotal::TClase::Nulo: sqlite3_bind_null(stmt, nParametro); break;
-    case TSumaJet::TTotal::TClase::Desborda: return CC_DESBORDA;
+    case TSumaJet::TTotal::TClase::Entero: insercion.Entero(total.n); break;
+    case TSumaJet::TTotal::TClase::Real: insercion.Real(total.d); break;
+    case TSumaJet::TTotal::TClase::Decimal: insercion.Blob(total.decimal.Clave()); break;
+    case TSumaJet::TTotal::TClase::Nulo: insercion.Nulo(); break;
+    case TSumaJet::TTotal::TClase::Desborda: return false;
   }
-  return SQLITE_OK;
+  return true;
 }
 
-int AgrupaPorHash(IFilasJet& filas, const TAgrupacionHash& plan, bool bTablaGrande, sqlite3_stmt* insercion,
+int AgrupaPorHash(IFilasJet& filas, const TAgrupacionHash& plan, bool bTablaGrande, TInsercionPorLotes& insercion,
                   qint64& nGrupos) {
   const int nClaves = plan.nClaves;
   const int nArgumentos = filas.Columnas() - nClaves;
@@ -398,20 +394,18 @@ int AgrupaPorHash(IFilasJet& filas, const TAgrupacionHash& plan, bool bTablaGran
     return false;
   });
   for (const size_t g : orden) {
-    for (size_t i = 0; i < plan.salidas.size(); ++i) {
-      const TSalida& salida = plan.salidas[i];
-      const int nParametro = int(i) + 1;
+    for (const TSalida& salida : plan.salidas) {
       switch (salida.clase) {
-        case TSalida::TClase::Clave: Enlaza(insercion, nParametro, grupos.Clave(g, size_t(salida.n)), arena); break;
-        case TSalida::TClase::Filas: sqlite3_bind_int64(insercion, nParametro, grupos.Filas(g)); break;
-        case TSalida::TClase::Valores: sqlite3_bind_int64(insercion, nParametro, grupos.Cuenta(g, size_t(salida.n))); break;
+        case TSalida::TClase::Clave: Agrega(insercion, grupos.Clave(g, size_t(salida.n)), arena); break;
+        case TSalida::TClase::Filas: insercion.Entero(grupos.Filas(g)); break;
+        case TSalida::TClase::Valores: insercion.Entero(grupos.Cuenta(g, size_t(salida.n))); break;
         case TSalida::TClase::Suma:
-          if (EnlazaSuma(insercion, nParametro, grupos.Suma(g, size_t(salida.n))) != SQLITE_OK) return CC_DESBORDA;
+          if (!AgregaSuma(insercion, grupos.Suma(g, size_t(salida.n)))) return CC_DESBORDA;
       }
     }
-    if ((nPaso = sqlite3_step(insercion)) != SQLITE_DONE) return nPaso;
-    sqlite3_reset(insercion);
+    if ((nPaso = insercion.Fila()) != SQLITE_DONE) return nPaso;
   }
+  if ((nPaso = insercion.Termina()) != SQLITE_DONE) return nPaso;
   nGrupos = qint64(grupos.Cuantos());
   return SQLITE_DONE;
 }

@@ -2,6 +2,7 @@
 
 #include "ado/jet/Arbol.h"
 #include "ado/jet/IIFilasJet.h"
+#include "ado/jet/InsercionPorLotes.h"
 
 #include <QStringList>
 #include <QtGlobal>
@@ -45,7 +46,7 @@ std::optional<TAgrupacionHash> PlanAgrupacionHash(const TConsulta& consulta, boo
 bool AgrupaAparte(TConsulta& consulta, const std::function<QStringList()>& Nombres);
 
 // Groups the rows filas yields (keys whose texts compare under the JET collation by that,
-// the others byte for byte) and runs insercion once per group, in the order of their keys as
+// the others byte for byte) and inserts a row per group, in the order of their keys as
 // SQLite's grouping gives them. Returns SQLITE_DONE; CC_REDUCE_POCO, having inserted
 // nothing, when the first rows are mostly groups of their own; CC_OTRO_PLAN, likewise, when
 // filas cannot give its rows; SQLITE_MISMATCH for a SUM of something that is not a number;
@@ -57,7 +58,7 @@ inline constexpr int CC_REDUCE_POCO = -1;
 inline constexpr int CC_DESBORDA = -2;
 inline constexpr qint64 CC_FILAS_DE_PRUEBA = 65536;
 inline constexpr qint64 CC_FILAS_PRIMERA_PRUEBA = 8192;
-int AgrupaPorHash(IFilasJet& filas, const TAgrupacionHash& plan, bool bTablaGrande, sqlite3_stmt* insercion,
+int AgrupaPorHash(IFilasJet& filas, const TAgrupacionHash& plan, bool bTablaGrande, TInsercionPorLotes& insercion,
                   qint64& nGrupos);
 
 // Whether a grouping has nGrupos groups after its first nFilas rows that it leaves to SQLite
@@ -71,8 +72,8 @@ void AgregaClave(std::string& clave, sqlite3_value* valor, bool bJet);
 // The same for a value of SQLite type nTipo: n (INTEGER), d (FLOAT) or bytes s (TEXT, BLOB).
 void AgregaClaveValor(std::string& clave, int nTipo, qint64 n, double d, std::string_view s, bool bJet);
 
-// Binds a SUM's total as parameter nParametro; CC_DESBORDA for a total beyond its type.
+// Gives a SUM's total as the row's next value; false for a total beyond its type.
 struct TSumaJet;
-int EnlazaSuma(sqlite3_stmt* stmt, int nParametro, const TSumaJet& suma);
+bool AgregaSuma(TInsercionPorLotes& insercion, const TSumaJet& suma);
 
 }  // namespace ado::jet

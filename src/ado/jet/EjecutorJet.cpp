@@ -454,7 +454,7 @@ qint64 TEjecutorJet::LlenaPorHash(const TAgrupacionHash& plan, const QString& sT
 // CC_OTRO_PLAN when filas cannot give its rows (nothing inserted either way).
 qint64 TEjecutorJet::LlenaPorHash(const TAgrupacionHash& plan, IFilasJet& filas, bool bTablaGrande,
                                   const QString& sTabla, int nColumnas) {
-  return InsertaGrupos(sTabla, nColumnas, [&](sqlite3_stmt* insercion, qint64& nGrupos) {
+  return InsertaGrupos(sTabla, nColumnas, [&](TInsercionPorLotes& insercion, qint64& nGrupos) {
     return AgrupaPorHash(filas, plan, bTablaGrande, insercion, nGrupos);
   });
 }
@@ -464,7 +464,7 @@ qint64 TEjecutorJet::LlenaPorHash(const TAgrupacionHash& plan, IFilasJet& filas,
 qint64 TEjecutorJet::LlenaSinSQLite(const TConsulta& consulta, const QString& sTabla, int nColumnas,
                                     const QStringList& textos, bool bSoloHash) {
   if (!SoloSinFilas(consulta)) return CC_OTRO_PLAN;
-  return InsertaGrupos(sTabla, nColumnas, [&](sqlite3_stmt* insercion, qint64& nGrupos) {
+  return InsertaGrupos(sTabla, nColumnas, [&](TInsercionPorLotes& insercion, qint64& nGrupos) {
     return AgrupaDirectamente(consulta, F_Catalogo, F_LeeFilas, textos, bSoloHash, insercion, nGrupos);
   });
 }
@@ -472,16 +472,19 @@ qint64 TEjecutorJet::LlenaSinSQLite(const TConsulta& consulta, const QString& sT
 // Runs Agrupa with an insert into the table, in one transaction: the groups, -1 when it
 // answers CC_REDUCE_POCO, CC_OTRO_PLAN likewise (nothing inserted); throws on errors.
 qint64 TEjecutorJet::InsertaGrupos(const QString& sTabla, int nColumnas,
-                                   const std::function<int(sqlite3_stmt* insercion, qint64& nGrupos)>& Agrupa) {
-  QStringList parametros;
-  for (int i = 0; i < nColumnas; ++i) parametros << QStringLiteral("?");
-  const PSentencia insercion(PreparaSQLite(
-      QStringLiteral("INSERT INTO temp.") + CitaNombre(sTabla) + QStringLiteral(" VALUES (") + parametros.join(u',') + u')'));
+                                   const std::function<int(TInsercionPorLotes& insercion, qint64& nGrupos)>& Agrupa) {
+  // Rows per statement within the 999 parameters every SQLite build accepts.
+  const int nPorLote = std::clamp(999 / std::max(nColumnas, 1), 1, 32);
+  const QString sFila = QLatin1Char('(') + QStringList(nColumnas, QStringLiteral("?")).join(u',') + QLatin1Char(')');
+  const QString sInserta = QStringLiteral("INSERT INTO temp.") + CitaNombre(sTabla) + QStringLiteral(" VALUES ");
+  TInsercionPorLotes insercion(PSentencia(PreparaSQLite(sInserta + sFila)),
+                               PSentencia(PreparaSQLite(sInserta + QStringList(nPorLote, sFila).join(u','))),
+                               nColumnas, nPorLote);
   Ejecuta(QStringLiteral("SAVEPOINT jet_grupos"));  // one transaction for all the inserts
   qint64 nGrupos = 0;
   int nResultado = SQLITE_DONE;
   try {
-    nResultado = Agrupa(insercion.get(), nGrupos);
+    nResultado = Agrupa(insercion, nGrupos);
   } catch (...) {
     sqlite3_exec(F_db, "ROLLBACK TO jet_grupos; RELEASE jet_grupos", nullptr, nullptr, nullptr);
     throw;

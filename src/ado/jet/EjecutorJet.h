@@ -25,6 +25,7 @@ namespace ado::jet {
 using TRecibeFilas = std::function<void(const TCelda* pFilas, size_t nFilas)>;
 
 struct TAgrupacionHash;
+class TInsercionPorLotes;
 class IFilasJet;
 struct TConsulta;
 struct TFuente;
@@ -76,7 +77,7 @@ class TEjecutorJet {
   qint64 LlenaSinSQLite(const TConsulta& consulta, const QString& sTabla, int nColumnas, const QStringList& textos,
                         bool bSoloHash);
   qint64 InsertaGrupos(const QString& sTabla, int nColumnas,
-                       const std::function<int(sqlite3_stmt* insercion, qint64& nGrupos)>& Agrupa);
+                       const std::function<int(TInsercionPorLotes& insercion, qint64& nGrupos)>& Agrupa);
   void CargaFilasQueFaltan(const TConsulta& consulta);
   bool SoloSinFilas(const TConsulta& consulta) const;
   void AgregaDelArchivo(std::unique_ptr<TConsulta>& consulta);
