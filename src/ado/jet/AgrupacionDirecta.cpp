@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -482,13 +483,14 @@ class TFilasGuardadas {
 
   void Agrega(const TValor* valores) {
     // Blocks of rows: the values of millions of operations never move to a vector twice their size.
+    // Left unset until written: zeroing them first would touch every page twice.
     if (F_nFilas % CC_FILAS_POR_BLOQUE == 0) {
-      F_tipos.emplace_back(CC_FILAS_POR_BLOQUE * F_nValores);
-      F_datos.emplace_back(CC_FILAS_POR_BLOQUE * F_nValores);
+      F_tipos.emplace_back(new quint8[CC_FILAS_POR_BLOQUE * F_nValores]);
+      F_datos.emplace_back(new quint64[CC_FILAS_POR_BLOQUE * F_nValores]);
     }
     const size_t k = (F_nFilas % CC_FILAS_POR_BLOQUE) * F_nValores;
-    quint8* pTipos = F_tipos.back().data() + k;
-    quint64* pDatos = F_datos.back().data() + k;
+    quint8* pTipos = F_tipos.back().get() + k;
+    quint64* pDatos = F_datos.back().get() + k;
     for (size_t i = 0; i < F_nValores; ++i) {
       const TValor& v = valores[i];
       pTipos[i] = quint8(v.nTipo);
@@ -526,8 +528,8 @@ class TFilasGuardadas {
   static constexpr size_t CC_FILAS_POR_BLOQUE = 65536;
   const size_t F_nValores;
   size_t F_nFilas = 0;
-  std::vector<std::vector<quint8>> F_tipos;
-  std::vector<std::vector<quint64>> F_datos;
+  std::vector<std::unique_ptr<quint8[]>> F_tipos;
+  std::vector<std::unique_ptr<quint64[]>> F_datos;
   std::string F_bytes;
 };
 
