@@ -152,11 +152,12 @@ TEST_F(ArchivoMdbgen, RecargaCuandoElArchivoCambia) {
   Escribe(QStringLiteral("tDatos"), Columnas, {{qint64(1)}, {qint64(2)}, {qint64(3)}}, {0});
   EXPECT_EQ(Lee(Conexion, sSQL, {"N"}), (QList<QVariantList>{{qint64(2)}}));
   EXPECT_EQ(Lee(Conexion, QStringLiteral("SELECT SUM(Id) AS S FROM tDatos"), {"S"}), (QList<QVariantList>{{qint64(5)}}));
-  EXPECT_EQ(Avisos, (QStringList{"tDatos 0/2", "tDatos 2/2", "tDatos 0/2", "tDatos 2/2"}));
+  // Each aggregate of a table not loaded reads its rows straight from the file, with progress.
+  EXPECT_EQ(Avisos, (QStringList{"tDatos 0/2", "tDatos 2/2", "tDatos 0/2", "tDatos 2/2", "tDatos 0/2", "tDatos 2/2"}));
 }
 
-// A table is loaded with the columns its first statement names; a later statement that
-// names another one has it loaded again whole, once, and * shows every column.
+// A table is loaded with the columns a statement names; a later statement that names
+// another one has it loaded again whole, once, and * shows every column.
 TEST_F(ArchivoMdbgen, CargaLasColumnasNombradasYLasDemasCuandoSePiden) {
   Escribe(QStringLiteral("tOps"),
           {{"Id", TTipo::Long}, {"Tipo", TTipo::Text, 1}, {"Monto", TTipo::Double}, {"Nota", TTipo::Text, 20}},
@@ -176,7 +177,9 @@ TEST_F(ArchivoMdbgen, CargaLasColumnasNombradasYLasDemasCuandoSePiden) {
             (QList<QVariantList>{
                 {qint64(1), "C", 1.5, "a"}, {qint64(2), "V", 2.5, "b"}, {qint64(3), "c", 4.0, QVariant()}}));
   EXPECT_EQ(Lee(Conexion, QStringLiteral("SELECT COUNT(*) AS N FROM tOps"), {"N"}), (QList<QVariantList>{{qint64(3)}}));
-  EXPECT_EQ(Avisos, (QStringList{"tOps 0/3", "tOps 3/3", "tOps 0/3", "tOps 3/3"}));
+  // The first statement, an aggregate, reads the rows straight from the file; the second
+  // loads the table, the third again whole; the last reads what is loaded.
+  EXPECT_EQ(Avisos, (QStringList{"tOps 0/3", "tOps 3/3", "tOps 0/3", "tOps 3/3", "tOps 0/3", "tOps 3/3"}));
 }
 
 // The password mdbgen stores is checked exactly; the file is never written.
