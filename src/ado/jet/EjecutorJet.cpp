@@ -13,6 +13,7 @@
 #include "ado/jet/ReglaPivote.h"
 #include "ado/jet/ReglaPreagregado.h"
 #include "ado/jet/ReunionHash.h"
+#include "ado/jet/ReunionIzquierda.h"
 #include "ado/jet/ValorSQLite.h"
 
 #include <QRegularExpression>
@@ -402,10 +403,57 @@ qint64 TEjecutorJet::Llena(TConsulta& consulta, const QString& sTabla, int nColu
   if (bSoloHash) return -1;
   AgrupaTextosAlFinal(consulta, textos);
   FiltraEnLasPartes(consulta, F_Catalogo);
-  const QString sCalculo = EmiteSQLite(consulta, F_Catalogo);
-  IndexaComoPideElPlan(consulta, sCalculo);
-  Ejecuta(QStringLiteral("INSERT INTO temp.") + CitaNombre(sTabla) + QLatin1Char(' ') + sCalculo);
+  const std::unique_ptr<TFiltroIzquierdo> filtro = FiltraReunionIzquierda(consulta);
+  try {
+    const QString sCalculo = EmiteSQLite(consulta, F_Catalogo);
+    IndexaComoPideElPlan(consulta, sCalculo);
+    Ejecuta(QStringLiteral("INSERT INTO temp.") + CitaNombre(sTabla) + QLatin1Char(' ') + sCalculo);
+  } catch (...) {
+    QuitaFiltro(filtro);
+    throw;
+  }
+  QuitaFiltro(filtro);
   return sqlite3_changes64(F_db);
+}
+
+// A LEFT JOIN of a large table whose condition lets few of its rows through has them
+// filtered before SQLite looks them up (FiltroIzquierdo), as long as SQLite's plan stays the
+// same (so do the rows' order and the indexes asked for).
+std::unique_ptr<TFiltroIzquierdo> TEjecutorJet::FiltraReunionIzquierda(TConsulta& consulta) {
+  std::unique_ptr<TFiltroIzquierdo> filtro = FiltroIzquierdo(
+      consulta, F_Catalogo, F_db, CC_FILAS_DE_PRUEBA, [&](const QString& sTabla) { return FilasDeTabla(sTabla); });
+  if (!filtro) return nullptr;
+  const auto PuedePasar = [](sqlite3_context* contexto, int, sqlite3_value** valores) {
+    sqlite3_result_int(contexto, static_cast<TFiltroIzquierdo*>(sqlite3_user_data(contexto))->PuedePasar(valores));
+  };
+  if (sqlite3_create_function(F_db, "jet_puede_pasar", filtro->Valores(), SQLITE_UTF8, filtro.get(), PuedePasar,
+                              nullptr, nullptr) != SQLITE_OK)
+    return nullptr;
+  TSelect& select = consulta.partes.front();
+  const QString sPlan = Plan(EmiteSQLite(consulta, F_Catalogo));
+  std::unique_ptr<TExpresion> condicion = Clona(*select.pDonde);
+  std::vector<std::unique_ptr<TExpresion>> terminos;
+  terminos.push_back(filtro->Termino());
+  terminos.push_back(std::move(select.pDonde));
+  select.pDonde = Une(std::move(terminos));
+  if (Plan(EmiteSQLite(consulta, F_Catalogo)) == sPlan) return filtro;
+  select.pDonde = std::move(condicion);
+  QuitaFiltro(filtro);
+  return nullptr;
+}
+
+void TEjecutorJet::QuitaFiltro(const std::unique_ptr<TFiltroIzquierdo>& filtro) {
+  if (filtro)
+    sqlite3_create_function(F_db, "jet_puede_pasar", filtro->Valores(), SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr);
+}
+
+// SQLite's plan for sSql, as its steps' text.
+QString TEjecutorJet::Plan(const QString& sSql) {
+  const PSentencia plan(PreparaSQLite(QStringLiteral("EXPLAIN QUERY PLAN ") + sSql));
+  QString sPlan;
+  while (sqlite3_step(plan.get()) == SQLITE_ROW)
+    sPlan += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(plan.get(), 3))) + QLatin1Char('\n');
+  return sPlan;
 }
 
 // The rows of the largest table a FROM item reads.

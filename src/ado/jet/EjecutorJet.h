@@ -26,6 +26,7 @@ using TRecibeFilas = std::function<void(const TCelda* pFilas, size_t nFilas)>;
 
 struct TAgrupacionHash;
 class TInsercionPorLotes;
+class TFiltroIzquierdo;
 class IFilasJet;
 struct TConsulta;
 struct TFuente;
@@ -79,6 +80,9 @@ class TEjecutorJet {
   qint64 InsertaGrupos(const QString& sTabla, int nColumnas,
                        const std::function<int(TInsercionPorLotes& insercion, qint64& nGrupos)>& Agrupa);
   void CargaFilasQueFaltan(const TConsulta& consulta);
+  std::unique_ptr<TFiltroIzquierdo> FiltraReunionIzquierda(TConsulta& consulta);
+  void QuitaFiltro(const std::unique_ptr<TFiltroIzquierdo>& filtro);
+  QString Plan(const QString& sSql);
   bool SoloSinFilas(const TConsulta& consulta) const;
   void AgregaDelArchivo(std::unique_ptr<TConsulta>& consulta);
   qint64 LlenaPorHash(const TAgrupacionHash& plan, const QString& sTabla, int nColumnas);

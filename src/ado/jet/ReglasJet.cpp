@@ -97,6 +97,8 @@ const TReglaFuncion CC_FUNCIONES[] = {
     {"AVG", 1, 0, "avg(%1)", R::Numero, T::Doble, D::Moneda, true},
     // the spelling a group of texts equal but for letter case shows, whatever the row order
     {"JET_GRAFIA", 1, 0, "(min(%1 COLLATE BINARY) COLLATE JET)", R::Valor, T::Valor, D::Primero, true},
+    // a LEFT JOIN's test of its large table's rows before their lookups (ReunionIzquierda.h)
+    {"JET_PUEDE_PASAR", 1, -1, "jet_puede_pasar(%*)", R::Logico, T::Booleano},
     // the value of the group's first or last row as read, Null included
     {"FIRST", 1, 0, "jet_first(%1)", R::Valor, T::Valor, D::Primero, true},
     {"LAST", 1, 0, "jet_last(%1)", R::Valor, T::Valor, D::Primero, true},
