@@ -186,6 +186,16 @@ TEjecutorJet::TEjecutorJet(sqlite3* db, TAseguraTabla AseguraTabla, TLeeFilas Le
       F_Catalogo([this](const QString& s) { return Columnas(s); }) {
   // temporary tables and big sorts stay in memory like the loaded tables
   Ejecuta(QStringLiteral("PRAGMA temp_store = MEMORY"));
+  // The filter of the LEFT JOIN being kept; without one (or for other values), every row may pass.
+  const auto PuedePasar = [](sqlite3_context* contexto, int nValores, sqlite3_value** valores) {
+    const auto& filtro = static_cast<TEjecutorJet*>(sqlite3_user_data(contexto))->F_filtro;
+    sqlite3_result_int(contexto, !filtro || nValores != filtro->Valores() || filtro->PuedePasar(valores));
+  };
+  sqlite3_create_function(F_db, "jet_puede_pasar", -1, SQLITE_UTF8, this, PuedePasar, nullptr, nullptr);
+}
+
+TEjecutorJet::~TEjecutorJet() {
+  sqlite3_create_function(F_db, "jet_puede_pasar", -1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr);
 }
 
 TSentenciaJet TEjecutorJet::Prepara(const QString& sJet, const TParametrosJet& parametros) {
@@ -403,48 +413,36 @@ qint64 TEjecutorJet::Llena(TConsulta& consulta, const QString& sTabla, int nColu
   if (bSoloHash) return -1;
   AgrupaTextosAlFinal(consulta, textos);
   FiltraEnLasPartes(consulta, F_Catalogo);
-  const std::unique_ptr<TFiltroIzquierdo> filtro = FiltraReunionIzquierda(consulta);
+  FiltraReunionIzquierda(consulta);
   try {
     const QString sCalculo = EmiteSQLite(consulta, F_Catalogo);
     IndexaComoPideElPlan(consulta, sCalculo);
     Ejecuta(QStringLiteral("INSERT INTO temp.") + CitaNombre(sTabla) + QLatin1Char(' ') + sCalculo);
   } catch (...) {
-    QuitaFiltro(filtro);
+    F_filtro.reset();
     throw;
   }
-  QuitaFiltro(filtro);
+  F_filtro.reset();
   return sqlite3_changes64(F_db);
 }
 
 // A LEFT JOIN of a large table whose condition lets few of its rows through has them
-// filtered before SQLite looks them up (FiltroIzquierdo), as long as SQLite's plan stays the
-// same (so do the rows' order and the indexes asked for).
-std::unique_ptr<TFiltroIzquierdo> TEjecutorJet::FiltraReunionIzquierda(TConsulta& consulta) {
-  std::unique_ptr<TFiltroIzquierdo> filtro = FiltroIzquierdo(
-      consulta, F_Catalogo, F_db, CC_FILAS_DE_PRUEBA, [&](const QString& sTabla) { return FilasDeTabla(sTabla); });
-  if (!filtro) return nullptr;
-  const auto PuedePasar = [](sqlite3_context* contexto, int, sqlite3_value** valores) {
-    sqlite3_result_int(contexto, static_cast<TFiltroIzquierdo*>(sqlite3_user_data(contexto))->PuedePasar(valores));
-  };
-  if (sqlite3_create_function(F_db, "jet_puede_pasar", filtro->Valores(), SQLITE_UTF8, filtro.get(), PuedePasar,
-                              nullptr, nullptr) != SQLITE_OK)
-    return nullptr;
+// filtered before SQLite looks them up (FiltroIzquierdo, called through jet_puede_pasar), as
+// long as SQLite's plan stays the same (so do the rows' order and the indexes asked for).
+void TEjecutorJet::FiltraReunionIzquierda(TConsulta& consulta) {
+  F_filtro = FiltroIzquierdo(consulta, F_Catalogo, F_db, CC_FILAS_DE_PRUEBA,
+                             [&](const QString& sTabla) { return FilasDeTabla(sTabla); });
+  if (!F_filtro) return;
   TSelect& select = consulta.partes.front();
   const QString sPlan = Plan(EmiteSQLite(consulta, F_Catalogo));
   std::unique_ptr<TExpresion> condicion = Clona(*select.pDonde);
   std::vector<std::unique_ptr<TExpresion>> terminos;
-  terminos.push_back(filtro->Termino());
+  terminos.push_back(F_filtro->Termino());
   terminos.push_back(std::move(select.pDonde));
   select.pDonde = Une(std::move(terminos));
-  if (Plan(EmiteSQLite(consulta, F_Catalogo)) == sPlan) return filtro;
+  if (Plan(EmiteSQLite(consulta, F_Catalogo)) == sPlan) return;
   select.pDonde = std::move(condicion);
-  QuitaFiltro(filtro);
-  return nullptr;
-}
-
-void TEjecutorJet::QuitaFiltro(const std::unique_ptr<TFiltroIzquierdo>& filtro) {
-  if (filtro)
-    sqlite3_create_function(F_db, "jet_puede_pasar", filtro->Valores(), SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr);
+  F_filtro.reset();
 }
 
 // SQLite's plan for sSql, as its steps' text.

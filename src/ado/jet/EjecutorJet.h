@@ -46,6 +46,9 @@ class TEjecutorJet {
   // the rows read.
   using TLeeFilas = std::function<qint64(const QString& sTabla, const QStringList& columnas, const TRecibeFilas& Recibe)>;
   TEjecutorJet(sqlite3* db, TAseguraTabla AseguraTabla, TLeeFilas LeeFilas);
+  ~TEjecutorJet();
+  TEjecutorJet(const TEjecutorJet&) = delete;
+  TEjecutorJet& operator=(const TEjecutorJet&) = delete;
 
   // Translates sJet, has every base table it names loaded (AseguraTabla may reload the
   // snapshot and call Olvida), and returns the prepared statement (the caller finalizes
@@ -80,8 +83,7 @@ class TEjecutorJet {
   qint64 InsertaGrupos(const QString& sTabla, int nColumnas,
                        const std::function<int(TInsercionPorLotes& insercion, qint64& nGrupos)>& Agrupa);
   void CargaFilasQueFaltan(const TConsulta& consulta);
-  std::unique_ptr<TFiltroIzquierdo> FiltraReunionIzquierda(TConsulta& consulta);
-  void QuitaFiltro(const std::unique_ptr<TFiltroIzquierdo>& filtro);
+  void FiltraReunionIzquierda(TConsulta& consulta);
   QString Plan(const QString& sSql);
   bool SoloSinFilas(const TConsulta& consulta) const;
   void AgregaDelArchivo(std::unique_ptr<TConsulta>& consulta);
@@ -117,6 +119,7 @@ class TEjecutorJet {
   std::map<QString, bool> F_enSitio;  // filter of a temporary table -> read in place
   std::map<QString, std::vector<bool>> F_columnasDeTexto;  // translated SQL -> its columns that hold text
   std::set<QString> F_indicesBase;  // kept indexes on loaded tables, quoted
+  std::unique_ptr<TFiltroIzquierdo> F_filtro;  // while a LEFT JOIN is kept: jet_puede_pasar's
 };
 
 }  // namespace ado::jet

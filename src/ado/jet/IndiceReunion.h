@@ -1,6 +1,10 @@
 #pragma once
 
+#include "ado/SentenciaSQLite.h"
 #include "ado/jet/AgrupacionHash.h"
+
+#include <QByteArray>
+#include <QString>
 
 #include <QtGlobal>
 #include <sqlite3.h>
@@ -13,7 +17,19 @@
 
 namespace ado::jet {
 
-// Join keys, and the rows of a table waiting in memory by their key: what the hash joins share.
+// What the hash joins share: the statements that read their tables, join keys, and the rows
+// of a table waiting in memory by their key.
+
+// A statement over one table, or nothing when SQLite will not prepare it.
+inline PSentencia PreparaLectura(sqlite3* db, const QString& sSql) {
+  sqlite3_stmt* stmt = nullptr;
+  const QByteArray sUtf8 = sSql.toUtf8();
+  if (sqlite3_prepare_v2(db, sUtf8.constData(), int(sUtf8.size()), &stmt, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(stmt);
+    return nullptr;
+  }
+  return PSentencia(stmt);
+}
 
 struct TLibera {
   void operator()(sqlite3_value* v) const { sqlite3_value_free(v); }

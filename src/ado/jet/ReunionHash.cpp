@@ -19,16 +19,6 @@ namespace {
 
 using TClase = TExpresion::TClase;
 
-PSentencia Prepara(sqlite3* db, const QString& sSql) {
-  sqlite3_stmt* stmt = nullptr;
-  const QByteArray sUtf8 = sSql.toUtf8();
-  if (sqlite3_prepare_v2(db, sUtf8.constData(), int(sUtf8.size()), &stmt, nullptr) != SQLITE_OK) {
-    sqlite3_finalize(stmt);
-    return nullptr;
-  }
-  return PSentencia(stmt);
-}
-
 // One FROM item as the join reads it: its columns, and the query over it alone that gives
 // the columns the join needs (outputs and join columns), its own filters applied.
 struct TTabla {
@@ -280,7 +270,7 @@ PSentencia Lectura(TTabla& tabla, const TCatalogoJet& catalogo, sqlite3* db) {
   for (const TExpresion* columna : tabla.leidas) sola.elementos.push_back({Clona(*columna), false, {}, {}});
   sola.fuentes.push_back(Clona(*tabla.pFuente));
   sola.pDonde = Une(std::move(tabla.filtros));
-  return Prepara(db, EmiteSQLite(lectura, catalogo));
+  return PreparaLectura(db, EmiteSQLite(lectura, catalogo));
 }
 
 }  // namespace
@@ -304,7 +294,7 @@ std::unique_ptr<IFilasJet> ReunePorHash(const TConsulta& consulta, const TCatalo
     todas.partes.emplace_back();
     todas.partes.front().elementos.push_back({nullptr, true, {}, {}});
     todas.partes.front().fuentes.push_back(Clona(*fuente));
-    const PSentencia stmt = Prepara(db, EmiteSQLite(todas, catalogo));
+    const PSentencia stmt = PreparaLectura(db, EmiteSQLite(todas, catalogo));
     if (!stmt) return nullptr;
     for (int i = 0; i < sqlite3_column_count(stmt.get()); ++i)
       tabla.columnas << QString::fromUtf8(sqlite3_column_name(stmt.get(), i)).toUpper();

@@ -266,14 +266,18 @@ class TFiltroReunion : public TFiltroIzquierdo {
   TClaveReunion F_clave;
 };
 
-PSentencia Prepara(sqlite3* db, const QString& sSql) {
-  sqlite3_stmt* stmt = nullptr;
-  const QByteArray sUtf8 = sSql.toUtf8();
-  if (sqlite3_prepare_v2(db, sUtf8.constData(), int(sUtf8.size()), &stmt, nullptr) != SQLITE_OK) {
-    sqlite3_finalize(stmt);
-    return nullptr;
-  }
-  return PSentencia(stmt);
+// The columns of one FROM item, read alone.
+PSentencia Lectura(sqlite3* db, const TFuente& fuente, const QStringList& columnas, const TCatalogoJet& catalogo) {
+  TConsulta lectura;
+  TSelect& sola = lectura.partes.emplace_back();
+  for (const QString& sColumna : columnas) sola.elementos.push_back({NuevaColumna(AliasDe(fuente), sColumna), false, {}, {}});
+  sola.fuentes.push_back(Clona(fuente));
+  return PreparaLectura(db, EmiteSQLite(lectura, catalogo));
+}
+
+bool DeTexto(sqlite3_stmt* stmt, int nColumna) {
+  const char* sTipo = stmt ? sqlite3_column_decltype(stmt, nColumna) : nullptr;
+  return sTipo && *sTipo && ColumnaDeTexto(sTipo);
 }
 
 }  // namespace
@@ -313,29 +317,13 @@ std::unique_ptr<TFiltroIzquierdo> FiltroIzquierdo(const TConsulta& consulta, con
 
   // The joined tables wait in memory by their join column; texts join as texts only between
   // two text columns.
-  const auto Texto = [&](const TFuente& fuente, const QString& sColumna) {
-    TConsulta lectura;
-    TSelect& sola = lectura.partes.emplace_back();
-    sola.elementos.push_back({NuevaColumna(AliasDe(fuente), sColumna), false, {}, {}});
-    sola.fuentes.push_back(Clona(fuente));
-    const PSentencia stmt = Prepara(db, EmiteSQLite(lectura, catalogo));
-    const char* sTipo = stmt ? sqlite3_column_decltype(stmt.get(), 0) : nullptr;
-    return sTipo && *sTipo && ColumnaDeTexto(sTipo);
-  };
+  const PSentencia leidasDeS = Lectura(db, *pS, lados[0].leidas, catalogo);
   for (size_t i = 0; i < unidas.size(); ++i) {
     TUnida& unida = unidas[i];
-    const TLado& lado = lados[i + 1];
-    TConsulta lectura;
-    TSelect& sola = lectura.partes.emplace_back();
-    for (const QString& sColumna : lado.leidas)
-      sola.elementos.push_back({NuevaColumna(lado.sAlias, sColumna), false, {}, {}});
-    sola.fuentes.push_back(Clona(*lado.pFuente));
-    const PSentencia stmt = Prepara(db, EmiteSQLite(lectura, catalogo));
+    const PSentencia stmt = Lectura(db, *lados[i + 1].pFuente, lados[i + 1].leidas, catalogo);
     if (!stmt) return nullptr;
     unida.nColumnas = sqlite3_column_count(stmt.get());
-    const char* sTipo = sqlite3_column_decltype(stmt.get(), unida.nClave);
-    unida.bTexto = sTipo && *sTipo && ColumnaDeTexto(sTipo);
-    if (unida.bTexto != Texto(*pS, lados[0].leidas[unida.origen.nColumna])) unida.bTexto = false;
+    unida.bTexto = DeTexto(stmt.get(), unida.nClave) && DeTexto(leidasDeS.get(), unida.origen.nColumna);
     TClaveReunion clave;
     quint32 nFila = 0;
     int nPaso;
