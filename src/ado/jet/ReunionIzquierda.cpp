@@ -51,7 +51,7 @@ constexpr TLogica CC_LOGICA = Logica();
 
 // A table of the join as it is read: S (the first) or one of the tables joined to it.
 struct TLado {
-  QString sAlias;  // upper case, as the query names it
+  QString sAlias;  // as the query names it
   const TFuente* pFuente = nullptr;
   TColumnasTipadas columnas;
   QStringList leidas;  // upper case, in the order read
