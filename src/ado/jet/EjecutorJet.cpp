@@ -413,8 +413,8 @@ qint64 TEjecutorJet::Llena(TConsulta& consulta, const QString& sTabla, int nColu
   if (bSoloHash) return -1;
   AgrupaTextosAlFinal(consulta, textos);
   FiltraEnLasPartes(consulta, F_Catalogo);
-  FiltraReunionIzquierda(consulta);
   try {
+    FiltraReunionIzquierda(consulta);
     const QString sCalculo = EmiteSQLite(consulta, F_Catalogo);
     IndexaComoPideElPlan(consulta, sCalculo);
     Ejecuta(QStringLiteral("INSERT INTO temp.") + CitaNombre(sTabla) + QLatin1Char(' ') + sCalculo);
