@@ -414,8 +414,7 @@ qint64 TEjecutorJet::Llena(TConsulta& consulta, const QString& sTabla, int nColu
   AgrupaTextosAlFinal(consulta, textos);
   FiltraEnLasPartes(consulta, F_Catalogo);
   try {
-    FiltraReunionIzquierda(consulta);
-    const QString sCalculo = EmiteSQLite(consulta, F_Catalogo);
+    const QString sCalculo = FiltraReunionIzquierda(consulta, EmiteSQLite(consulta, F_Catalogo));
     IndexaComoPideElPlan(consulta, sCalculo);
     Ejecuta(QStringLiteral("INSERT INTO temp.") + CitaNombre(sTabla) + QLatin1Char(' ') + sCalculo);
   } catch (...) {
@@ -429,29 +428,31 @@ qint64 TEjecutorJet::Llena(TConsulta& consulta, const QString& sTabla, int nColu
 // A LEFT JOIN of a large table whose condition lets few of its rows through has them
 // filtered before SQLite looks them up (FiltroIzquierdo, called through jet_puede_pasar), as
 // long as SQLite's plan stays the same (so do the rows' order and the indexes asked for).
-void TEjecutorJet::FiltraReunionIzquierda(TConsulta& consulta) {
+// Returns the statement sSql (the query's) becomes.
+QString TEjecutorJet::FiltraReunionIzquierda(TConsulta& consulta, const QString& sSql) {
   F_filtro = FiltroIzquierdo(consulta, F_Catalogo, F_db, CC_FILAS_DE_PRUEBA,
                              [&](const QString& sTabla) { return FilasDeTabla(sTabla); });
-  if (!F_filtro) return;
+  if (!F_filtro) return sSql;
   TSelect& select = consulta.partes.front();
-  const QString sPlan = Plan(EmiteSQLite(consulta, F_Catalogo));
   std::unique_ptr<TExpresion> condicion = Clona(*select.pDonde);
   std::vector<std::unique_ptr<TExpresion>> terminos;
   terminos.push_back(F_filtro->Termino());
   terminos.push_back(std::move(select.pDonde));
   select.pDonde = Une(std::move(terminos));
-  if (Plan(EmiteSQLite(consulta, F_Catalogo)) == sPlan) return;
+  const QString sFiltrada = EmiteSQLite(consulta, F_Catalogo);
+  if (PasosDelPlan(sFiltrada) == PasosDelPlan(sSql)) return sFiltrada;
   select.pDonde = std::move(condicion);
   F_filtro.reset();
+  return sSql;
 }
 
-// SQLite's plan for sSql, as its steps' text.
-QString TEjecutorJet::Plan(const QString& sSql) {
+// SQLite's plan for sSql, its steps' text.
+QStringList TEjecutorJet::PasosDelPlan(const QString& sSql) {
   const PSentencia plan(PreparaSQLite(QStringLiteral("EXPLAIN QUERY PLAN ") + sSql));
-  QString sPlan;
+  QStringList pasos;
   while (sqlite3_step(plan.get()) == SQLITE_ROW)
-    sPlan += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(plan.get(), 3))) + QLatin1Char('\n');
-  return sPlan;
+    pasos << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(plan.get(), 3)));
+  return pasos;
 }
 
 // The rows of the largest table a FROM item reads.
@@ -641,9 +642,7 @@ std::vector<std::pair<QString, QStringList>> TEjecutorJet::IndicesAutomaticos(co
       QStringLiteral("^SEARCH (.+) USING AUTOMATIC (?:PARTIAL )?(?:COVERING )?INDEX \\((.+)\\)$"));
   static const QRegularExpression CC_IGUAL_A(QStringLiteral("=\\?$"));
   std::vector<std::pair<QString, QStringList>> indices;
-  const PSentencia plan(PreparaSQLite(QStringLiteral("EXPLAIN QUERY PLAN ") + sSql));
-  while (sqlite3_step(plan.get()) == SQLITE_ROW) {
-    const QString sPaso = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(plan.get(), 3)));
+  for (const QString& sPaso : PasosDelPlan(sSql)) {
     if (pbAlguno && sPaso.contains(QStringLiteral(" USING AUTOMATIC "))) *pbAlguno = true;
     const auto m = CC_AUTOMATICO.match(sPaso);
     const auto it = m.hasMatch() ? tablas.find(m.captured(1).toUpper()) : tablas.end();

@@ -83,8 +83,8 @@ class TEjecutorJet {
   qint64 InsertaGrupos(const QString& sTabla, int nColumnas,
                        const std::function<int(TInsercionPorLotes& insercion, qint64& nGrupos)>& Agrupa);
   void CargaFilasQueFaltan(const TConsulta& consulta);
-  void FiltraReunionIzquierda(TConsulta& consulta);
-  QString Plan(const QString& sSql);
+  QString FiltraReunionIzquierda(TConsulta& consulta, const QString& sSql);
+  QStringList PasosDelPlan(const QString& sSql);
   bool SoloSinFilas(const TConsulta& consulta) const;
   void AgregaDelArchivo(std::unique_ptr<TConsulta>& consulta);
   qint64 LlenaPorHash(const TAgrupacionHash& plan, const QString& sTabla, int nColumnas);

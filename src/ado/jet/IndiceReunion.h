@@ -2,6 +2,9 @@
 
 #include "ado/SentenciaSQLite.h"
 #include "ado/jet/AgrupacionHash.h"
+#include "ado/jet/Arbol.h"
+#include "ado/jet/EmisorSQLite.h"
+#include "ado/jet/IIFilasJet.h"
 
 #include <QByteArray>
 #include <QString>
@@ -29,6 +32,24 @@ inline PSentencia PreparaLectura(sqlite3* db, const QString& sSql) {
     return nullptr;
   }
   return PSentencia(stmt);
+}
+
+// The columns of one FROM item read alone, with its own filter (empty for none).
+inline PSentencia LeeFuente(sqlite3* db, const TFuente& fuente, std::vector<std::unique_ptr<TExpresion>> columnas,
+                            std::unique_ptr<TExpresion> pFiltro, const TCatalogoJet& catalogo) {
+  TConsulta lectura;
+  TSelect& sola = lectura.partes.emplace_back();
+  for (auto& columna : columnas) sola.elementos.push_back({std::move(columna), false, {}, {}});
+  sola.fuentes.push_back(Clona(fuente));
+  sola.pDonde = std::move(pFiltro);
+  return PreparaLectura(db, EmiteSQLite(lectura, catalogo));
+}
+
+// Whether a statement's column is declared text (a computed one declares nothing): texts join
+// as texts only between two such columns.
+inline bool DeclaradaTexto(sqlite3_stmt* stmt, int nColumna) {
+  const char* sTipo = stmt ? sqlite3_column_decltype(stmt, nColumna) : nullptr;
+  return sTipo && *sTipo && ColumnaDeTexto(sTipo);
 }
 
 struct TLibera {
@@ -164,6 +185,42 @@ class TIndiceReunion {
   std::vector<TRangoFilas> F_directa;  // by key - F_nMenor
   qint64 F_nMenor = 0;
   std::unordered_map<std::string, TRangoFilas> F_porTexto;
+};
+
+// A table waiting in memory: its rows' values, and its rows by the key of its join column.
+struct TTablaEnEspera {
+  int nColumnas = 0;
+  std::vector<PValor> valores;
+  TIndiceReunion filas;
+
+  // Keeps every row of stmt, keyed by its column nClave: SQLITE_DONE, CC_OTRO_PLAN for a key
+  // SQLite's affinities would compare or too many values to hold, or SQLite's error code.
+  int Lee(sqlite3_stmt* stmt, int nClave, bool bTexto) {
+    nColumnas = sqlite3_column_count(stmt);
+    TClaveReunion clave;
+    quint32 nFila = 0;
+    int nPaso;
+    while ((nPaso = sqlite3_step(stmt)) == SQLITE_ROW) {
+      if (valores.size() >= CC_VALORES_EN_MEMORIA) return CC_OTRO_PLAN;
+      for (int i = 0; i < nColumnas; ++i) {
+        valores.emplace_back(sqlite3_value_dup(sqlite3_column_value(stmt, i)));
+        if (!valores.back()) return SQLITE_NOMEM;
+      }
+      switch (ClaveDeReunion(sqlite3_column_value(stmt, nClave), bTexto, clave)) {
+        case TClave::Nula: break;
+        case TClave::Valida: filas.Agrega(clave, bTexto, nFila); break;
+        case TClave::Otra: return CC_OTRO_PLAN;
+      }
+      ++nFila;
+    }
+    if (nPaso != SQLITE_DONE) return nPaso;
+    filas.Termina();
+    return SQLITE_DONE;
+  }
+
+  sqlite3_value* Valor(quint32 nFila, int nColumna) const {
+    return valores[size_t(nFila) * size_t(nColumnas) + size_t(nColumna)].get();
+  }
 };
 
 }  // namespace ado::jet

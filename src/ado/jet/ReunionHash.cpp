@@ -103,44 +103,17 @@ class TReunionHash : public IFilasJet {
   }
 
  private:
-  // A table waiting in memory: its rows' values, and its rows by the key of its join column.
-  struct TGuardada {
-    int nColumnas = 0;
-    std::vector<PValor> valores;
-    TIndiceReunion filas;
-  };
-
   sqlite3_stmt* Sonda() const { return F_lecturas[size_t(F_nSonda)].get(); }
 
   sqlite3_value* ValorDe(int nTabla, int nColumna) {
     if (nTabla == F_nSonda) return sqlite3_column_value(Sonda(), nColumna);
-    const TGuardada& tabla = F_tablas[size_t(nTabla)];
-    return tabla.valores[size_t(F_actual[size_t(nTabla)]) * size_t(tabla.nColumnas) + size_t(nColumna)].get();
+    return F_tablas[size_t(nTabla)].Valor(F_actual[size_t(nTabla)], nColumna);
   }
 
   int LeeTablas() {
-    TClaveReunion clave;
     for (const TPasoReunion& paso : F_pasos) {
-      sqlite3_stmt* stmt = F_lecturas[size_t(paso.nTabla)].get();
-      TGuardada& tabla = F_tablas[size_t(paso.nTabla)];
-      tabla.nColumnas = sqlite3_column_count(stmt);
-      int nPaso;
-      quint32 nFila = 0;
-      while ((nPaso = sqlite3_step(stmt)) == SQLITE_ROW) {
-        if (tabla.valores.size() >= CC_VALORES_EN_MEMORIA) return CC_OTRO_PLAN;
-        for (int i = 0; i < tabla.nColumnas; ++i) {
-          tabla.valores.emplace_back(sqlite3_value_dup(sqlite3_column_value(stmt, i)));
-          if (!tabla.valores.back()) return SQLITE_NOMEM;
-        }
-        switch (ClaveDeReunion(sqlite3_column_value(stmt, paso.nColumna), paso.bTexto, clave)) {
-          case TClave::Nula: break;
-          case TClave::Valida: tabla.filas.Agrega(clave, paso.bTexto, nFila); break;
-          case TClave::Otra: return CC_OTRO_PLAN;
-        }
-        ++nFila;
-      }
-      if (nPaso != SQLITE_DONE) return nPaso;
-      tabla.filas.Termina();
+      const int nLectura = F_tablas[size_t(paso.nTabla)].Lee(F_lecturas[size_t(paso.nTabla)].get(), paso.nColumna, paso.bTexto);
+      if (nLectura != SQLITE_DONE) return nLectura;
     }
     // The rows of the next step that each row of a waiting table meets, found once per row
     // instead of once per streamed row.
@@ -148,7 +121,7 @@ class TReunionHash : public IFilasJet {
     for (size_t k = 0; k < F_pasos.size(); ++k) {
       const TPasoReunion& paso = F_pasos[k];
       if (paso.origen.nTabla == F_nSonda) continue;
-      const TGuardada& origen = F_tablas[size_t(paso.origen.nTabla)];
+      const TTablaEnEspera& origen = F_tablas[size_t(paso.origen.nTabla)];
       for (size_t i = size_t(paso.origen.nColumna); i < origen.valores.size(); i += size_t(origen.nColumnas)) {
         auto& [clase, rango] = F_filasOrigen[k].emplace_back();
         clase = ClaveDeReunion(origen.valores[i].get(), paso.bTexto, claveFila);
@@ -218,7 +191,7 @@ class TReunionHash : public IFilasJet {
   int F_nSonda;                        // the table that streams
   std::vector<TPasoReunion> F_pasos;   // the others, in the order they are bound
   std::vector<TColumnaLeida> F_salidas;
-  std::vector<TGuardada> F_tablas;
+  std::vector<TTablaEnEspera> F_tablas;
   std::vector<quint32> F_actual;  // per table waiting in memory: its bound row
   // per step whose key comes from a waiting table: per row of that table, its key's class
   // and the rows of the step it meets
@@ -264,13 +237,9 @@ std::vector<TPasoReunion> OrdenDeReunion(int nSonda, const std::vector<TIgualdad
 // The query over one table alone: the columns the join reads, with its own filters.
 PSentencia Lectura(TTabla& tabla, const TCatalogoJet& catalogo, sqlite3* db) {
   if (tabla.leidas.empty()) return nullptr;
-  TConsulta lectura;
-  lectura.partes.emplace_back();
-  TSelect& sola = lectura.partes.front();
-  for (const TExpresion* columna : tabla.leidas) sola.elementos.push_back({Clona(*columna), false, {}, {}});
-  sola.fuentes.push_back(Clona(*tabla.pFuente));
-  sola.pDonde = Une(std::move(tabla.filtros));
-  return PreparaLectura(db, EmiteSQLite(lectura, catalogo));
+  std::vector<std::unique_ptr<TExpresion>> columnas;
+  for (const TExpresion* columna : tabla.leidas) columnas.push_back(Clona(*columna));
+  return LeeFuente(db, *tabla.pFuente, std::move(columnas), Une(std::move(tabla.filtros)), catalogo);
 }
 
 }  // namespace
@@ -370,10 +339,7 @@ std::unique_ptr<IFilasJet> ReunePorHash(const TConsulta& consulta, const TCatalo
     if (!lecturas.back()) return nullptr;
   }
   // Texts join as texts only between two text columns; any other pair as integers.
-  const auto Declarada = [&](const TColumnaLeida& c) {
-    const char* sTipo = sqlite3_column_decltype(lecturas[size_t(c.nTabla)].get(), c.nColumna);
-    return sTipo && *sTipo && ColumnaDeTexto(sTipo);
-  };
+  const auto Declarada = [&](const TColumnaLeida& c) { return DeclaradaTexto(lecturas[size_t(c.nTabla)].get(), c.nColumna); };
   for (TPasoReunion& paso : pasos) {
     paso.bTexto = Declarada(paso.origen) && Declarada({paso.nTabla, paso.nColumna});
     for (const TIgualdad& igualdad : paso.comprobaciones)

@@ -1,7 +1,5 @@
 #include "ado/jet/ReunionIzquierda.h"
 
-#include "ado/SentenciaSQLite.h"
-#include "ado/jet/IIFilasJet.h"
 #include "ado/jet/IndiceReunion.h"
 
 #include <sqlite3.h>
@@ -166,14 +164,12 @@ class TCondicion {
   std::vector<TLado>& F_lados;
 };
 
-// A table joined to S: its rows' values and its rows by join key.
+// A table joined to S, waiting in memory by its join column.
 struct TUnida {
   int nClave = -1;      // its join column, among those read
   TLugar origen;        // S's join column
   bool bTexto = false;  // joined as texts under the JET collation, else as integers
-  int nColumnas = 0;
-  std::vector<PValor> valores;
-  TIndiceReunion filas;
+  TTablaEnEspera tabla;
 };
 
 // S, then the tables joined to it by LEFT JOIN, each with its ON.
@@ -222,7 +218,7 @@ class TFiltroReunion : public TFiltroIzquierdo {
       F_actuales[k] = 0;
       switch (ClaveDeReunion(valores[unida.origen.nColumna], unida.bTexto, F_clave)) {
         case TClave::Nula: break;
-        case TClave::Valida: F_coincidencias[k] = unida.filas.Busca(F_clave, unida.bTexto); break;
+        case TClave::Valida: F_coincidencias[k] = unida.tabla.filas.Busca(F_clave, unida.bTexto); break;
         case TClave::Otra: return true;  // SQLite's affinities decide: it tests the row itself
       }
     }
@@ -253,8 +249,7 @@ class TFiltroReunion : public TFiltroIzquierdo {
     const size_t k = size_t(lugar.nLado) - 1;
     const TIndiceReunion::TRango& rango = F_coincidencias[k];
     if (rango.n == 0) return nullptr;
-    const TUnida& unida = F_unidas[k];
-    return unida.valores[size_t(rango.p[F_actuales[k]]) * size_t(unida.nColumnas) + size_t(lugar.nColumna)].get();
+    return F_unidas[k].tabla.Valor(rango.p[F_actuales[k]], lugar.nColumna);
   }
 
   std::vector<TLado> F_lados;
@@ -266,18 +261,11 @@ class TFiltroReunion : public TFiltroIzquierdo {
   TClaveReunion F_clave;
 };
 
-// The columns of one FROM item, read alone.
-PSentencia Lectura(sqlite3* db, const TFuente& fuente, const QStringList& columnas, const TCatalogoJet& catalogo) {
-  TConsulta lectura;
-  TSelect& sola = lectura.partes.emplace_back();
-  for (const QString& sColumna : columnas) sola.elementos.push_back({NuevaColumna(AliasDe(fuente), sColumna), false, {}, {}});
-  sola.fuentes.push_back(Clona(fuente));
-  return PreparaLectura(db, EmiteSQLite(lectura, catalogo));
-}
-
-bool DeTexto(sqlite3_stmt* stmt, int nColumna) {
-  const char* sTipo = stmt ? sqlite3_column_decltype(stmt, nColumna) : nullptr;
-  return sTipo && *sTipo && ColumnaDeTexto(sTipo);
+// The columns of one FROM item named in the query, read alone.
+PSentencia Lectura(sqlite3* db, const TFuente& fuente, const QStringList& nombres, const TCatalogoJet& catalogo) {
+  std::vector<std::unique_ptr<TExpresion>> columnas;
+  for (const QString& sColumna : nombres) columnas.push_back(NuevaColumna(AliasDe(fuente), sColumna));
+  return LeeFuente(db, fuente, std::move(columnas), nullptr, catalogo);
 }
 
 }  // namespace
@@ -322,26 +310,8 @@ std::unique_ptr<TFiltroIzquierdo> FiltroIzquierdo(const TConsulta& consulta, con
     TUnida& unida = unidas[i];
     const PSentencia stmt = Lectura(db, *lados[i + 1].pFuente, lados[i + 1].leidas, catalogo);
     if (!stmt) return nullptr;
-    unida.nColumnas = sqlite3_column_count(stmt.get());
-    unida.bTexto = DeTexto(stmt.get(), unida.nClave) && DeTexto(leidasDeS.get(), unida.origen.nColumna);
-    TClaveReunion clave;
-    quint32 nFila = 0;
-    int nPaso;
-    while ((nPaso = sqlite3_step(stmt.get())) == SQLITE_ROW) {
-      if (unida.valores.size() >= CC_VALORES_EN_MEMORIA) return nullptr;
-      for (int c = 0; c < unida.nColumnas; ++c) {
-        unida.valores.emplace_back(sqlite3_value_dup(sqlite3_column_value(stmt.get(), c)));
-        if (!unida.valores.back()) return nullptr;
-      }
-      switch (ClaveDeReunion(sqlite3_column_value(stmt.get(), unida.nClave), unida.bTexto, clave)) {
-        case TClave::Nula: break;
-        case TClave::Valida: unida.filas.Agrega(clave, unida.bTexto, nFila); break;
-        case TClave::Otra: return nullptr;
-      }
-      ++nFila;
-    }
-    if (nPaso != SQLITE_DONE) return nullptr;
-    unida.filas.Termina();
+    unida.bTexto = DeclaradaTexto(stmt.get(), unida.nClave) && DeclaradaTexto(leidasDeS.get(), unida.origen.nColumna);
+    if (unida.tabla.Lee(stmt.get(), unida.nClave, unida.bTexto) != SQLITE_DONE) return nullptr;
   }
   return std::make_unique<TFiltroReunion>(std::move(lados), std::move(unidas), std::move(nodo));
 }
